@@ -1,0 +1,69 @@
+#include "engine/app/Engine.h"
+
+#include <cmath>
+
+#include "engine/assets/AssetManager.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+
+namespace veyra {
+namespace {
+Engine* g_engine = nullptr;
+Clock g_fallbackClock;
+}  // namespace
+
+Clock& Time::Current() { return g_engine ? g_engine->clock() : g_fallbackClock; }
+
+Engine::Engine() : previous_(g_engine) {
+    g_engine = this;
+    routines_ = std::make_unique<RoutineScheduler>();
+    tweens_ = std::make_unique<TweenManager>();
+    TweenManager::SetCurrent(tweens_.get());
+    assets_ = std::make_unique<AssetManager>();
+    assets_->LoadManifest();
+    scenes_ = std::make_unique<SceneManager>();
+    world_ = std::make_unique<World>();
+    RegisterEngineComponents();
+}
+
+Engine::~Engine() {
+    world_.reset();  // hooks of the remaining objects run while everything else still stands
+    scenes_.reset();
+    tweens_->Clear();
+    TweenManager::SetCurrent(nullptr);
+    tweens_.reset();
+    assets_.reset();
+    routines_.reset();
+    g_engine = previous_;
+}
+
+Engine& Engine::Current() { return *g_engine; }
+bool Engine::Exists() { return g_engine != nullptr; }
+
+void Engine::Step(float unscaledDelta) {
+    clock_.BeginFrame(unscaledDelta);
+    if (inputPhase) inputPhase();
+    world_->RunStarts();
+    world_->RunUpdates();
+    routines_->ResumeFrame();
+    tweens_->Update(clock_.deltaTime);
+    assets_->Update();
+    scenes_->Update();
+    world_->RunLateUpdates();
+    if (renderPhase) renderPhase();
+    routines_->ResumeEndOfFrame();
+    world_->ProcessDestroys();
+    if (afterFrame) afterFrame();
+}
+
+void Engine::Frames(int count) {
+    for (int i = 0; i < count; ++i) Step(Clock::kHeadlessDelta);
+}
+
+void Engine::Advance(double seconds) {
+    int frames = static_cast<int>(std::ceil(seconds / Clock::kHeadlessDelta - 1e-9));
+    Frames(frames);
+}
+
+}  // namespace veyra

@@ -1,0 +1,274 @@
+#include "engine/assets/AssetManager.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/log/Log.h"
+
+namespace veyra {
+namespace fs = std::filesystem;
+namespace {
+AssetManager* g_current = nullptr;
+
+constexpr std::pair<AssetKind, const char*> kKindNames[] = {
+    {AssetKind::Picture, "picture"}, {AssetKind::Template, "template"}, {AssetKind::Scene, "scene"},
+    {AssetKind::Table, "table"},     {AssetKind::Font, "font"},         {AssetKind::Audio, "audio"},
+    {AssetKind::Video, "video"},     {AssetKind::Model, "model"},
+};
+
+std::shared_ptr<void> LoadTree(const ManifestEntry& entry, const fs::path& path, std::string& error, bool scene) {
+    if (path.empty()) {
+        error = "file not found: " + entry.file;
+        return nullptr;
+    }
+    auto text = ReadFileText(path);
+    if (!text) {
+        error = "cannot read " + path.string();
+        return nullptr;
+    }
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_discarded()) {
+        error = path.string() + ": not valid JSON";
+        return nullptr;
+    }
+    if (scene) {
+        auto asset = std::make_shared<SceneAsset>();
+        asset->doc = std::move(doc);
+        asset->file = entry.file;
+        return asset;
+    }
+    auto asset = std::make_shared<TemplateAsset>();
+    asset->doc = std::move(doc);
+    asset->file = entry.file;
+    return asset;
+}
+}  // namespace
+
+const char* AssetKindName(AssetKind kind) {
+    for (auto& [k, n] : kKindNames)
+        if (k == kind) return n;
+    return "?";
+}
+
+std::optional<AssetKind> AssetKindFromName(std::string_view name) {
+    for (auto& [k, n] : kKindNames)
+        if (name == n) return k;
+    return std::nullopt;
+}
+
+bool IsUnsafeAssetPath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return true;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string_view part = path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+        if (part == "..") return true;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return false;
+}
+
+std::optional<std::string> ReadFileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+AssetManager::AssetManager() : previous_(g_current) {
+    g_current = this;
+    roots_ = {fs::path(VEYRA_ASSET_DIR), fs::path(VEYRA_GENERATED_DIR)};
+    loaders_[AssetKind::Template] = [](const ManifestEntry& e, const fs::path& p, std::string& err) {
+        return LoadTree(e, p, err, false);
+    };
+    loaders_[AssetKind::Scene] = [](const ManifestEntry& e, const fs::path& p, std::string& err) {
+        return LoadTree(e, p, err, true);
+    };
+    loaders_[AssetKind::Table] = [](const ManifestEntry& e, const fs::path& p, std::string& err) -> std::shared_ptr<void> {
+        if (p.empty()) {
+            err = "file not found: " + e.file;
+            return nullptr;
+        }
+        auto text = ReadFileText(p);
+        if (!text) {
+            err = "cannot read " + p.string();
+            return nullptr;
+        }
+        auto asset = std::make_shared<TextAsset>();
+        asset->text = std::move(*text);
+        return asset;
+    };
+}
+
+AssetManager::~AssetManager() { g_current = previous_; }
+
+AssetManager& AssetManager::Current() {
+    static AssetManager* fallback = nullptr;
+    if (g_current) return *g_current;
+    if (!fallback) fallback = new AssetManager();
+    return *fallback;
+}
+
+void AssetManager::SetRoots(std::vector<fs::path> roots) {
+    roots_ = std::move(roots);
+    cache_.clear();
+}
+
+void AssetManager::LoadManifest() {
+    entries_.clear();
+    cache_.clear();
+    std::set<fs::path> seen;
+    for (const fs::path& root : roots_) {
+        std::vector<fs::path> files;
+        std::error_code ec;
+        for (auto& e : fs::directory_iterator(root, ec))
+            if (e.is_regular_file() && e.path().filename().string().starts_with("manifest") &&
+                e.path().extension() == ".json")
+                files.push_back(e.path());
+        for (auto& e : fs::directory_iterator(root / "manifest", ec))
+            if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            auto text = ReadFileText(file);
+            nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+            if (!doc.is_object()) {
+                LogError("Asset manifest " + file.string() + " is not a JSON object");
+                continue;
+            }
+            for (auto& [kindName, table] : doc.items()) {
+                auto kind = AssetKindFromName(kindName);
+                if (!kind || !table.is_object()) {
+                    LogError("Asset manifest " + file.string() + ": unknown kind \"" + kindName + "\"");
+                    continue;
+                }
+                for (auto& [key, value] : table.items()) {
+                    ManifestEntry entry{*kind, key, "", value, file.string()};
+                    if (value.is_string())
+                        entry.file = value.get<std::string>();
+                    else if (value.is_object() && value.contains("file") && value["file"].is_string())
+                        entry.file = value["file"].get<std::string>();
+                    if (key.empty() || key.find("..") != std::string::npos) {
+                        LogError("Asset manifest " + file.string() + ": unsafe key \"" + key + "\"");
+                        continue;
+                    }
+                    if (!entry.file.empty() && IsUnsafeAssetPath(entry.file)) {
+                        LogError("Asset manifest " + file.string() + ": unsafe file \"" + entry.file + "\"");
+                        continue;
+                    }
+                    auto id = std::make_pair(*kind, key);
+                    if (auto it = entries_.find(id); it != entries_.end()) {
+                        LogError("Asset manifest " + file.string() + ": " + kindName + " \"" + key +
+                                 "\" already declared in " + it->second.manifest);
+                        continue;
+                    }
+                    entries_.emplace(id, std::move(entry));
+                }
+            }
+        }
+    }
+}
+
+const ManifestEntry* AssetManager::Find(AssetKind kind, std::string_view key) const {
+    auto it = entries_.find(std::make_pair(kind, std::string(key)));
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
+std::vector<const ManifestEntry*> AssetManager::Entries(AssetKind kind) const {
+    std::vector<const ManifestEntry*> out;
+    for (auto& [id, entry] : entries_)
+        if (id.first == kind) out.push_back(&entry);
+    return out;
+}
+
+fs::path AssetManager::Resolve(const std::string& relative) const {
+    if (relative.empty() || IsUnsafeAssetPath(relative)) return {};
+    for (const fs::path& root : roots_) {
+        fs::path candidate = root / relative;
+        std::error_code ec;
+        if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
+    return {};
+}
+
+void AssetManager::RegisterLoader(AssetKind kind, AssetLoader loader) { loaders_[kind] = std::move(loader); }
+
+void AssetManager::LoadAsync(AssetKind kind, const std::string& key, Callback callback) {
+    pending_.push_back({kind, key, std::move(callback)});
+}
+
+std::shared_ptr<void> AssetManager::LoadNow(AssetKind kind, const std::string& key, std::string* error) {
+    std::string err;
+    std::shared_ptr<void> asset;
+    if (key.find("..") != std::string::npos || key.empty()) {
+        err = "invalid asset key \"" + key + "\"";
+    } else if (auto cached = cache_.find(std::make_pair(kind, key)); cached != cache_.end()) {
+        return cached->second;
+    } else if (const ManifestEntry* entry = Find(kind, key); !entry) {
+        err = std::string("unknown ") + AssetKindName(kind) + " key \"" + key + "\"";
+    } else if (auto loader = loaders_.find(kind); loader == loaders_.end()) {
+        err = std::string("no loader for ") + AssetKindName(kind) + " assets";
+    } else {
+        asset = loader->second(*entry, Resolve(entry->file), err);
+        if (asset) cache_[std::make_pair(kind, key)] = asset;
+        else if (err.empty()) err = "load failed";
+    }
+    if (error) *error = err;
+    return asset;
+}
+
+void AssetManager::Update() {
+    auto requests = std::move(pending_);
+    pending_.clear();
+    for (auto& r : requests) {
+        std::string error;
+        auto asset = LoadNow(r.kind, r.key, &error);
+        if (r.callback) r.callback(asset ? LoadStatus::Succeeded : LoadStatus::Failed, asset, error);
+    }
+}
+
+std::optional<fs::path> AssetManager::FindBuiltin(const std::string& path) const {
+    if (IsUnsafeAssetPath(path)) return std::nullopt;
+    for (const fs::path& root : roots_) {
+        fs::path exact = root / "builtin" / path;
+        std::error_code ec;
+        if (fs::is_regular_file(exact, ec)) return exact;
+        fs::path dir = exact.parent_path();
+        std::string stem = exact.filename().string();
+        std::vector<fs::path> matches;
+        for (auto& e : fs::directory_iterator(dir, ec))
+            if (e.is_regular_file() && e.path().stem().string() == stem) matches.push_back(e.path());
+        if (!matches.empty()) {
+            std::sort(matches.begin(), matches.end());
+            return matches.front();
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<fs::path> AssetManager::ListBuiltin(const std::string& folder) const {
+    std::vector<fs::path> out;
+    if (IsUnsafeAssetPath(folder)) return out;
+    std::set<std::string> stems;
+    for (const fs::path& root : roots_) {
+        std::vector<fs::path> files;
+        std::error_code ec;
+        for (auto& e : fs::directory_iterator(root / "builtin" / folder, ec))
+            if (e.is_regular_file()) files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        for (auto& f : files)
+            if (stems.insert(f.stem().string()).second) out.push_back(f);
+    }
+    return out;
+}
+
+std::optional<std::string> AssetManager::ReadBuiltinText(const std::string& path) const {
+    auto file = FindBuiltin(path);
+    if (!file) return std::nullopt;
+    return ReadFileText(*file);
+}
+
+}  // namespace veyra

@@ -1,0 +1,130 @@
+#pragma once
+/// Assets by key.
+///
+/// Keys reach files only through the manifest: every `assets/manifest*.json` and
+/// `assets/manifest/*.json` file, merged. Each maps, per kind, a key to a file (relative to
+/// an asset root) or to an object with a "file" and other data (a placeholder's colour,
+/// shape and label). The roots are searched in order: the source `assets/` folder first, so
+/// real art dropped in wins over what the build generated.
+///
+/// A key holding "..", or one the manifest does not list, fails to load. Completion of an
+/// asynchronous load comes on the main thread in a later frame (phase 5), in request order.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veyra {
+
+enum class AssetKind { Picture, Template, Scene, Table, Font, Audio, Video, Model };
+const char* AssetKindName(AssetKind kind);
+std::optional<AssetKind> AssetKindFromName(std::string_view name);
+
+enum class LoadStatus { Succeeded, Failed };
+
+/// One manifest entry.
+struct ManifestEntry {
+    AssetKind kind;
+    std::string key;
+    std::string file;      ///< relative to an asset root; may be empty
+    nlohmann::json data;   ///< the whole entry (for placeholder data and loader options)
+    std::string manifest;  ///< which manifest file declared it
+};
+
+/// A text asset (tables).
+struct TextAsset {
+    static constexpr AssetKind kKind = AssetKind::Table;
+    std::string text;
+};
+
+/// A parsed JSON object tree (templates and scenes).
+struct TreeAsset {
+    nlohmann::json doc;
+    std::string file;  ///< for error texts
+};
+struct TemplateAsset : TreeAsset {
+    static constexpr AssetKind kKind = AssetKind::Template;
+};
+struct SceneAsset : TreeAsset {
+    static constexpr AssetKind kKind = AssetKind::Scene;
+};
+
+/// Turns a manifest entry into an asset. `path` is the resolved file, or empty when the
+/// entry's file does not exist in any root. Returns null with `error` set on failure.
+using AssetLoader = std::function<std::shared_ptr<void>(const ManifestEntry& entry,
+                                                         const std::filesystem::path& path, std::string& error)>;
+
+class AssetManager {
+public:
+    AssetManager();
+    ~AssetManager();
+
+    static AssetManager& Current();
+
+    /// Replaces the roots (default: the source assets folder, then the generated folder).
+    void SetRoots(std::vector<std::filesystem::path> roots);
+    const std::vector<std::filesystem::path>& Roots() const { return roots_; }
+    /// Reads the manifests of every root. Errors (bad JSON, duplicate keys) are logged.
+    void LoadManifest();
+    const ManifestEntry* Find(AssetKind kind, std::string_view key) const;
+    std::vector<const ManifestEntry*> Entries(AssetKind kind) const;
+    /// The first root holding `relative`, or empty.
+    std::filesystem::path Resolve(const std::string& relative) const;
+
+    void RegisterLoader(AssetKind kind, AssetLoader loader);
+
+    using Callback = std::function<void(LoadStatus, std::shared_ptr<void>, const std::string& error)>;
+    /// Starts a load; `callback` runs in a later frame. A cached asset still answers later.
+    void LoadAsync(AssetKind kind, const std::string& key, Callback callback);
+    template <class T>
+    void LoadAsync(const std::string& key,
+                   std::function<void(LoadStatus, std::shared_ptr<T>, const std::string&)> callback) {
+        LoadAsync(T::kKind, key, [cb = std::move(callback)](LoadStatus s, std::shared_ptr<void> a, const std::string& e) {
+            if (cb) cb(s, std::static_pointer_cast<T>(a), e);
+        });
+    }
+    /// Loads now (cached). Null with `error` set on failure.
+    std::shared_ptr<void> LoadNow(AssetKind kind, const std::string& key, std::string* error = nullptr);
+    template <class T>
+    std::shared_ptr<T> LoadNow(const std::string& key, std::string* error = nullptr) {
+        return std::static_pointer_cast<T>(LoadNow(T::kKind, key, error));
+    }
+
+    /// Built-in resources by path ("CsvData/Sentence", "Audio/SE/bell"), under `builtin/` of a
+    /// root; the extension is found. Rejects paths with "..".
+    std::optional<std::filesystem::path> FindBuiltin(const std::string& path) const;
+    /// Every file directly in the built-in folder `folder` ("Audio/SE"), across roots; a file
+    /// in an earlier root hides one with the same stem in a later root.
+    std::vector<std::filesystem::path> ListBuiltin(const std::string& folder) const;
+    std::optional<std::string> ReadBuiltinText(const std::string& path) const;
+
+    /// Completes the loads requested before this frame (engine phase 5).
+    void Update();
+    size_t PendingCount() const { return pending_.size(); }
+    void ClearCache() { cache_.clear(); }
+
+private:
+    struct Request {
+        AssetKind kind;
+        std::string key;
+        Callback callback;
+    };
+    std::vector<std::filesystem::path> roots_;
+    std::map<std::pair<AssetKind, std::string>, ManifestEntry, std::less<>> entries_;
+    std::map<AssetKind, AssetLoader> loaders_;
+    std::map<std::pair<AssetKind, std::string>, std::shared_ptr<void>, std::less<>> cache_;
+    std::vector<Request> pending_;
+    AssetManager* previous_;
+};
+
+/// True for keys and paths that may not be used (empty, "..", absolute, backslashes).
+bool IsUnsafeAssetPath(std::string_view path);
+/// Reads a whole file; nullopt when it can't be read.
+std::optional<std::string> ReadFileText(const std::filesystem::path& path);
+
+}  // namespace veyra

@@ -1,0 +1,45 @@
+#pragma once
+/// Builds object trees from scene and template files.
+///
+/// A file is `{"objects": [OBJECT, ...]}`; an OBJECT is
+///
+///     {"name": "desk", "active": true, "tag": "Object",
+///      "transform": {"position": [x, y, z], "rotation": [x, y, z], "scale": [x, y, z]},
+///      "template": "SomeTemplateKey",          // optional: start from a template's root
+///      "components": [{"type": "Image", "enabled": true, "field": value, ...}],
+///      "children": [OBJECT, ...]}
+///
+/// Errors name the file, the object path and the field. A tree with any error is thrown
+/// away whole: nothing half-made reaches a running scene.
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace veyra {
+
+class SceneLoader {
+public:
+    /// Builds the roots of `doc` into the staged `scene`. Returns false (and appends to
+    /// `errors`) when anything is wrong; the scene then holds a partial tree to discard.
+    static bool Build(const nlohmann::json& doc, const std::string& file, Scene& scene, std::vector<std::string>& errors);
+
+    /// Builds a template and puts it under `parent` (null: the active scene's root), awake.
+    /// Returns the first root, or null after logging the errors.
+    static GameObject* Instantiate(const TreeAsset& asset, GameObject* parent);
+    /// The same, loading the template by key now.
+    static GameObject* Instantiate(const std::string& templateKey, GameObject* parent);
+
+    /// Builds the scene named `name` (a "scene" asset) into a new staged scene, or returns
+    /// null after appending the errors.
+    static std::unique_ptr<Scene> BuildScene(const std::string& name, std::vector<std::string>& errors);
+
+    /// Parses "#rrggbb" / "#rrggbbaa" or [r, g, b(, a)] (0..1) into a colour.
+    static bool ParseColor(const nlohmann::json& value, glm::vec4& out);
+};
+
+}  // namespace veyra
