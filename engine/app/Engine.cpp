@@ -43,18 +43,38 @@ bool Engine::Exists() { return g_engine != nullptr; }
 
 void Engine::Step(float unscaledDelta) {
     clock_.BeginFrame(unscaledDelta);
-    if (inputPhase) inputPhase();
+    RunHooks(Phase::Input);
     world_->RunStarts();
     world_->RunUpdates();
     routines_->ResumeFrame();
     tweens_->Update(clock_.deltaTime);
+    RunHooks(Phase::AfterTweens);
     assets_->Update();
     scenes_->Update();
     world_->RunLateUpdates();
-    if (renderPhase) renderPhase();
+    RunHooks(Phase::Render);
     routines_->ResumeEndOfFrame();
     world_->ProcessDestroys();
-    if (afterFrame) afterFrame();
+    RunHooks(Phase::AfterFrame);
+}
+
+int Engine::AddHook(Phase phase, std::function<void()> hook) {
+    int id = nextHookId_++;
+    hooks_.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void Engine::RemoveHook(int id) {
+    for (auto& h : hooks_)
+        if (h.id == id) h.fn = nullptr;
+}
+
+void Engine::RunHooks(Phase phase) {
+    for (size_t i = 0; i < hooks_.size(); ++i)
+        if (hooks_[i].phase == phase && hooks_[i].fn) {
+            auto fn = hooks_[i].fn;  // a hook may add hooks
+            fn();
+        }
 }
 
 void Engine::Frames(int count) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Lifecycle.h"
 #include "engine/core/World.h"
@@ -41,13 +42,26 @@ public:
     /// Runs `count` headless frames.
     void Frames(int count);
 
-    /// Platform phases: the presentation layer plugs input and drawing in here.
-    std::function<void()> inputPhase;
-    std::function<void()> renderPhase;
-    /// Called at the very end of each frame (automation uses it).
-    std::function<void()> afterFrame;
+    /// Where platform systems plug into the frame (see Lifecycle.h for the order).
+    enum class Phase {
+        Input,        ///< 1: before starts and Update (event pump, pointer events)
+        AfterTweens,  ///< between 4 and 5: media that follow the clock (audio, video)
+        Render,       ///< 7: drawing
+        AfterFrame,   ///< after 9: end of the frame (automation, pacing)
+    };
+    /// Adds a hook to a phase; hooks run in the order added. Returns an id for `RemoveHook`.
+    int AddHook(Phase phase, std::function<void()> hook);
+    void RemoveHook(int id);
 
 private:
+    void RunHooks(Phase phase);
+    struct Hook {
+        int id;
+        Phase phase;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
     Clock clock_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TweenManager> tweens_;

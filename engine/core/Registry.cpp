@@ -35,7 +35,10 @@ void AddComponentRegistration(void (*fn)()) {
     Registrations().push_back(fn);
 }
 
+void RegisterEngineModules();  // engine/app/EngineModules.cpp
+
 void RegisterEngineComponents() {
+    RegisterEngineModules();
     for (auto* fn : Registrations()) fn();
 }
 

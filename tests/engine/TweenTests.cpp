@@ -383,9 +383,9 @@ TEST_F(TweenTest, SequenceLayoutAndTiming) {
     step(8);
     EXPECT_EQ(t.xAtC1, 10.0f);
     const int xSets = t.x.sets;
-    step(16);  // the interval
+    step(15);  // the interval
     EXPECT_EQ(t.x.sets, xSets);
-    step(8);
+    step(9);
     EXPECT_FLOAT_EQ(t.x.value, 15.0f);  // the second x tween started from 10
     step(7);
     EXPECT_TRUE(t.seq.IsActive());
@@ -419,10 +419,12 @@ TEST_F(TweenTest, SequenceLoopsRestartFromTheCapturedStartValues) {
                          .Append(y.To(1.0f, 0.5f))
                          .SetLoops(loops)
                          .OnComplete([&] { ++completes; });
-        Step(64);
-        EXPECT_EQ(y.value, 1.0f);
-        Step(1);
+        Step(63);
+        EXPECT_FLOAT_EQ(y.value, 31.0f / 32.0f);
+        Step(1);  // exactly on the loop boundary: the next loop has begun
         EXPECT_EQ(y.value, 0.0f);  // put back at the restart
+        EXPECT_EQ(x.value, 0.0f);
+        Step(1);
         EXPECT_FLOAT_EQ(x.value, 10.0f / 32.0f);
         Step(63);
         EXPECT_EQ(calls, 2);
