@@ -20,8 +20,6 @@
 
 namespace veyra {
 
-class Sequence;
-
 /// A handle to a value tween, and the tween library's static entry points.
 class Tween : public TweenHandle<Tween> {
 public:
@@ -67,7 +65,6 @@ public:
     static int ActiveCount();
 
 private:
-    friend class Sequence;
     explicit Tween(std::shared_ptr<detail::TweenCore> node) : TweenHandle(std::move(node)) {}
 };
 

@@ -34,7 +34,9 @@ public:
         if (node_ && !node_->HasStarted()) node_->delay = seconds > 0.0f ? seconds : 0.0f;
         return Self_();
     }
-    /// Plays `count` loops (-1 = endless; 0 counts as 1).
+    /// Plays `count` loops (-1 = endless; 0 counts as 1). A frame that lands exactly on a
+    /// boundary between loops shows the next loop's start; the last loop ends exactly on
+    /// its end value (for Yoyo with an even count, the start value).
     Self& SetLoops(int count, LoopType type = LoopType::Restart) {
         if (node_) {
             node_->loops = count < 0 ? -1 : (count == 0 ? 1 : count);
