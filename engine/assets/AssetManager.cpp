@@ -129,9 +129,13 @@ void AssetManager::LoadManifest() {
             if (e.is_regular_file() && e.path().filename().string().starts_with("manifest") &&
                 e.path().extension() == ".json")
                 files.push_back(e.path());
-        for (auto& e : fs::directory_iterator(root / "manifest", ec))
-            if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
         std::sort(files.begin(), files.end());
+        // Then the manifest folder, so the root manifest always comes first.
+        std::vector<fs::path> folder;
+        for (auto& e : fs::directory_iterator(root / "manifest", ec))
+            if (e.is_regular_file() && e.path().extension() == ".json") folder.push_back(e.path());
+        std::sort(folder.begin(), folder.end());
+        files.insert(files.end(), folder.begin(), folder.end());
         for (const fs::path& file : files) {
             auto text = ReadFileText(file);
             nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();

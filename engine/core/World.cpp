@@ -273,6 +273,11 @@ void World::ReplaceActiveScene(std::unique_ptr<Scene> staged) {
 
 void World::AddFirstSceneHook(std::function<void()> hook) { FirstSceneHooks().push_back(std::move(hook)); }
 
+void World::ResetFirstSceneForTests() {
+    g_firstSceneDone = false;
+    FirstSceneHooks().clear();
+}
+
 GameObject* World::AdoptStaged(std::unique_ptr<Scene> staged, GameObject* parent) {
     if (!staged || staged->roots_.empty()) return nullptr;
     GameObject* first = staged->roots_.front().get();

@@ -40,6 +40,8 @@ public:
     void ReplaceActiveScene(std::unique_ptr<Scene> staged);
     /// Runs once per process, after the first scene's objects are awake, before any Start.
     static void AddFirstSceneHook(std::function<void()> hook);
+    /// Lets the next scene activation count as the first again (tests only).
+    static void ResetFirstSceneForTests();
     /// Throws away a staged scene that will not be used (its objects never woke).
     void DiscardScene(std::unique_ptr<Scene> staged);
     /// Moves the roots of a staged scene under `parent` (null: the active scene's root) and
