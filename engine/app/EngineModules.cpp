@@ -3,8 +3,10 @@
 
 namespace veyra {
 
+void RegisterTextModule();  // engine/text/TextRenderer.h
+
 void RegisterEngineModules() {
-    // One line per module, e.g. RegisterUiComponents();
+    RegisterTextModule();
 }
 
 }  // namespace veyra

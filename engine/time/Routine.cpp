@@ -101,8 +101,10 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineScheduler& RoutineScheduler::Current() {
-    static RoutineScheduler fallback;
-    return g_current ? *g_current : fallback;
+    static RoutineScheduler* fallback = nullptr;
+    if (g_current) return *g_current;
+    if (!fallback) fallback = new RoutineScheduler();  // only when no engine runs; lives for the process
+    return *fallback;
 }
 
 RoutineId RoutineScheduler::Start(Component* owner, Routine routine, bool blocking) {
