@@ -4,9 +4,20 @@
 namespace veyra {
 
 void RegisterTextModule();  // engine/text/TextRenderer.h
+void RegisterRender3dComponents();  // engine/render3d/Render3dModule.h
+void RegisterAudioComponents();  // engine/audio/Audio.h
+void RegisterVideoComponents();  // engine/video/VideoPlayer.h
+void RegisterUiComponents();  // engine/ui/UiModule.h
+void RegisterSandboxComponents();  // engine/sandbox/SandboxDemo.h
 
 void RegisterEngineModules() {
     RegisterTextModule();
+    RegisterRender3dComponents();
+    RegisterAudioComponents();
+    RegisterVideoComponents();
+    RegisterUiComponents();
+    RegisterSandboxComponents();
+    // One line per module, e.g. RegisterUiComponents();
 }
 
 }  // namespace veyra

@@ -3,11 +3,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "engine/app/Engine.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/automation/Player.h"
+#include "engine/automation/Script.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
 
 namespace veyra {
 
@@ -15,11 +24,11 @@ std::string HelpText() {
     return "Usage: veyra [options]\n"
            "  --headless          run without a window or sound device (fixed 1/64 s frames)\n"
            "  --scene NAME        start in scene NAME\n"
-           "  --seconds S         stop after S seconds of game time\n"
+           "  --seconds S         stop after S seconds (default: headless 1, window until closed)\n"
            "  --save-dir DIR      keep the save file and other private files in DIR\n"
            "  --lang L            system language: ja, en, zh-Hans, zh-Hant or ko\n"
-           "  --script FILE       play the automation script FILE, then exit\n"
-           "  --screenshot FILE   save the last frame as a PNG (with --seconds)\n"
+           "  --script FILE       play the automation script FILE, then exit (non-zero on failure)\n"
+           "  --screenshot FILE   run --seconds S (default 1), save the frame as a PNG, exit\n"
            "  --assets DIR        search DIR for assets before the built-in folders\n"
            "  --help              show this text\n";
 }
@@ -69,7 +78,7 @@ std::optional<RunOptions> ParseCommandLine(int argc, char** argv) {
     return o;
 }
 
-int RunFromCommandLine(int argc, char** argv, const std::string& defaultScene) {
+int RunFromCommandLine(int argc, char** argv, const std::string& defaultScene, const RunHooks& hooks) {
     auto parsed = ParseCommandLine(argc, argv);
     if (!parsed) return 2;
     RunOptions options = *parsed;
@@ -78,7 +87,29 @@ int RunFromCommandLine(int argc, char** argv, const std::string& defaultScene) {
         return 0;
     }
     if (options.scene.empty()) options.scene = defaultScene;
+    return Run(options, hooks);
+}
 
+int Run(const RunOptions& options, const RunHooks& hooks) {
+    if (options.headless) {
+        // Nothing may reach a real screen or sound card, even if a module starts SDL.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    if (!options.saveDir.empty()) SetPrivateFolder(options.saveDir);
+    if (!options.lang.empty()) Device::SetSystemLanguageOverride(options.lang);
+
+    // Torn down in reverse: the engine (components stop their sounds and videos), then
+    // the audio device and the renderer's hold on the window, then the window.
+    std::unique_ptr<Window> window;
+    struct Shutdown {
+        bool audio = false;
+        bool renderer = false;
+        ~Shutdown() {
+            if (renderer) Renderer::AttachWindow(nullptr);
+            if (audio) ShutdownAudio();
+        }
+    } shutdown;
     Engine engine;
     if (!options.assetRoots.empty()) {
         auto roots = engine.assets().Roots();
@@ -86,12 +117,58 @@ int RunFromCommandLine(int argc, char** argv, const std::string& defaultScene) {
         engine.assets().SetRoots(roots);
         engine.assets().LoadManifest();
     }
+
+    if (!options.headless) {
+        window = std::make_unique<Window>();
+        std::string error;
+        if (!window->Open({}, &error)) {
+            std::fprintf(stderr, "veyra: %s (try --headless)\n", error.c_str());
+            return 1;
+        }
+        window->Attach(engine);  // the event pump runs before the interface reads input
+    }
+    InstallDevice(engine, options.headless);
+    InstallAudio(engine, options.headless);
+    shutdown.audio = true;
+    InstallUi(engine);
+    if (window) {
+        Renderer::AttachWindow(window->Renderer());
+        shutdown.renderer = true;
+    }
+
+    if (hooks.beforeFirstScene) hooks.beforeFirstScene(engine);
     if (!engine.scenes().LoadSceneNow(options.scene)) {
         std::fprintf(stderr, "veyra: cannot start scene \"%s\"\n", options.scene.c_str());
         return 1;
     }
-    double seconds = options.seconds >= 0 ? options.seconds : 1.0;
-    engine.Advance(seconds);
+
+    auto runFor = [&](double seconds) {
+        if (window) window->Run(engine, seconds);
+        else engine.Advance(seconds);
+    };
+    if (!options.script.empty()) {
+        Player player(engine);
+        ScriptResult result = Script::RunFile(player, options.script);
+        if (!result.ok) {
+            std::fprintf(stderr, "veyra: script failed\n%s\n", result.report.c_str());
+            return 1;
+        }
+        std::fprintf(stderr, "veyra: %s: %d commands passed\n", options.script.c_str(), result.commandsRun);
+        if (options.screenshot.empty()) return 0;
+    }
+    if (!options.screenshot.empty()) {
+        Player player(engine);
+        runFor(options.seconds >= 0 ? options.seconds : 1.0);
+        try {
+            player.Shot(options.screenshot);
+        } catch (const PlayError& e) {
+            std::fprintf(stderr, "veyra: %s\n", e.what());
+            return 1;
+        }
+        return 0;
+    }
+    if (window) window->Run(engine, options.seconds);
+    else engine.Advance(options.seconds >= 0 ? options.seconds : 1.0);
     return 0;
 }
 

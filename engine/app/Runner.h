@@ -1,6 +1,7 @@
 #pragma once
 /// Command-line entry: parses the options and runs the engine, headless or in a window.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@ struct RunOptions {
     bool headless = false;
     bool help = false;
     std::string scene;        ///< first scene (default: the game's)
-    double seconds = -1.0;    ///< stop after this much game time (headless default: 1 s)
+    double seconds = -1.0;    ///< stop after this long (headless default: 1 s; window: until closed)
     std::string saveDir;      ///< private folder override
     std::string lang;         ///< system language override: ja, en, zh-Hans, zh-Hant, ko
     std::string script;       ///< automation script to play
@@ -19,11 +20,25 @@ struct RunOptions {
     std::vector<std::string> assetRoots;  ///< extra asset roots searched first
 };
 
+class Engine;
+
+/// Where the game plugs into start-up.
+struct RunHooks {
+    /// Runs once the engine, window, audio, device and interface stand and the command-line
+    /// overrides (save folder, language) are applied, just before the first scene loads.
+    /// The game sets its defaults and registers its automation hooks here.
+    std::function<void(Engine&)> beforeFirstScene;
+};
+
 /// Parses `argv`; returns nullopt after printing an error for unknown or malformed options.
 std::optional<RunOptions> ParseCommandLine(int argc, char** argv);
 /// The text `--help` prints.
 std::string HelpText();
-/// Parses the command line and runs; returns the process exit code.
-int RunFromCommandLine(int argc, char** argv, const std::string& defaultScene);
+/// Parses the command line and runs; returns the process exit code: 0 done, 1 a failure
+/// while running (scene missing, script command failed, screenshot not written), 2 a bad
+/// command line.
+int RunFromCommandLine(int argc, char** argv, const std::string& defaultScene, const RunHooks& hooks = {});
+/// Runs with parsed options (what `RunFromCommandLine` does after parsing).
+int Run(const RunOptions& options, const RunHooks& hooks = {});
 
 }  // namespace veyra

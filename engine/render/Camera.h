@@ -1,0 +1,37 @@
+#pragma once
+/// A minimal camera: where it stands and how wide it sees. Camera-space canvases name one;
+/// the 3D layer will draw through it.
+///
+/// The camera looks down +z from `position`. A camera-space canvas sits `planeDistance`
+/// in front of it and fills its view, so on screen it covers the whole screen like an
+/// overlay; the distance decides which camera-space canvas is in front.
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Registry.h"
+
+namespace veyra {
+
+class Camera : public Component {
+    VEYRA_COMPONENT(Camera)
+public:
+    bool orthographic = true;
+    /// Half the view height in world units (orthographic).
+    float orthographicSize = 5.0f;
+    /// Vertical field of view in degrees (perspective).
+    float fieldOfView = 60.0f;
+    float nearClip = 0.3f;
+    float farClip = 1000.0f;
+
+    glm::vec3 Position() const;
+    void Reflect(FieldVisitor& f) override {
+        f.Field("orthographic", orthographic);
+        f.Field("orthographicSize", orthographicSize);
+        f.Field("fieldOfView", fieldOfView);
+        f.Field("nearClip", nearClip);
+        f.Field("farClip", farClip);
+    }
+};
+
+}  // namespace veyra

@@ -1,0 +1,160 @@
+#include "engine/render/Picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include "engine/core/SceneLoader.h"
+#include "engine/log/Log.h"
+#include "engine/text/TextRenderer.h"
+
+namespace veyra {
+
+namespace {
+const char* kLabelFont = "Arial.ttf";
+
+/// Copies an SDL surface (any format) into a texture, top row first.
+std::shared_ptr<Texture> FromSurface(SDL_Surface* surface) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return nullptr;
+    auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    auto& pixels = texture->TopDownPixels();
+    for (int row = 0; row < rgba->h; ++row)
+        std::memcpy(&pixels[static_cast<size_t>(row) * rgba->w], static_cast<uint8_t*>(rgba->pixels) + row * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    texture->Apply();
+    return texture;
+}
+
+/// Whether (x, y) (pixel centre, from the top-left) lies inside the shape.
+bool InsideShape(const std::string& shape, int x, int y, int w, int h) {
+    float px = x + 0.5f, py = y + 0.5f;
+    if (shape == "circle") {
+        float dx = (px - w * 0.5f) / (w * 0.5f), dy = (py - h * 0.5f) / (h * 0.5f);
+        return dx * dx + dy * dy <= 1.0f;
+    }
+    if (shape == "roundrect") {
+        float r = std::min(w, h) / 6.0f;
+        float cx = std::clamp(px, r, w - r), cy = std::clamp(py, r, h - r);
+        return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
+    }
+    if (shape == "frame") {
+        int t = std::max(2, std::min(w, h) / 12);
+        return x < t || y < t || x >= w - t || y >= h - t;
+    }
+    return true;
+}
+
+/// Alpha-blends `src` over `dst` at (left, top).
+void Blit(Texture& dst, const Texture& src, int left, int top) {
+    auto& d = dst.TopDownPixels();
+    const auto& s = src.TopDownPixels();
+    for (int y = 0; y < src.Height(); ++y)
+        for (int x = 0; x < src.Width(); ++x) {
+            int dx = left + x, dy = top + y;
+            if (dx < 0 || dy < 0 || dx >= dst.Width() || dy >= dst.Height()) continue;
+            const Rgba& sp = s[static_cast<size_t>(y) * src.Width() + x];
+            Rgba& dp = d[static_cast<size_t>(dy) * dst.Width() + dx];
+            float a = sp.a / 255.0f;
+            auto mix = [a](uint8_t over, uint8_t under) { return static_cast<uint8_t>(std::lround(over * a + under * (1 - a))); };
+            dp = {mix(sp.r, dp.r), mix(sp.g, dp.g), mix(sp.b, dp.b),
+                  static_cast<uint8_t>(std::max<int>(dp.a, sp.a))};
+        }
+}
+}  // namespace
+
+std::shared_ptr<Texture> LoadPictureFile(const std::filesystem::path& path, std::string& error) {
+    SDL_Surface* surface = IMG_Load(path.string().c_str());
+    if (!surface) {
+        error = "cannot read picture " + path.string() + ": " + IMG_GetError();
+        return nullptr;
+    }
+    auto texture = FromSurface(surface);
+    SDL_FreeSurface(surface);
+    if (!texture) error = "cannot convert picture " + path.string() + ": " + SDL_GetError();
+    return texture;
+}
+
+std::shared_ptr<Texture> MakePlaceholder(const std::string& key, const nlohmann::json& data) {
+    int w = 256, h = 256;
+    if (auto it = data.find("size"); it != data.end() && it->is_array() && it->size() == 2 &&
+                                     (*it)[0].is_number() && (*it)[1].is_number()) {
+        w = std::clamp((*it)[0].get<int>(), 1, 4096);
+        h = std::clamp((*it)[1].get<int>(), 1, 4096);
+    }
+    glm::vec4 colour(0.6f, 0.6f, 0.6f, 1.0f);
+    if (auto it = data.find("color"); it != data.end()) SceneLoader::ParseColor(*it, colour);
+    std::string shape = data.value("shape", std::string("rect"));
+    std::string label = data.value("label", key);
+
+    auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    Rgba fill{byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)};
+    auto texture = std::make_shared<Texture>(w, h);
+    auto& pixels = texture->TopDownPixels();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (InsideShape(shape, x, y, w, h)) pixels[static_cast<size_t>(y) * w + x] = fill;
+
+    // Roots without fonts (test folders) get unlabelled placeholders.
+    if (!label.empty() && AssetManager::Current().Find(AssetKind::Font, kLabelFont)) {
+        // Dark text on light colours, light text on dark ones.
+        float luminance = 0.299f * colour.r + 0.587f * colour.g + 0.114f * colour.b;
+        TextStyle style;
+        style.fontKey = kLabelFont;
+        // As large as fits one line of the label across most of the width, at most a third
+        // of the height (long labels wrap).
+        float perChar = 0.6f * static_cast<float>(std::max<size_t>(label.size(), 4));
+        style.size = std::clamp(static_cast<int>(std::min(h / 3.0f, w * 0.85f / perChar)), 10, 48);
+        style.colour = luminance > 0.55f ? Rgba{20, 20, 20, 255} : Rgba{245, 245, 245, 255};
+        style.wrapWidth = std::max(1, w - 8);
+        style.align = TextAlign::MiddleCenter;
+        RenderedText text = TextRenderer::Render(label, style);
+        if (text.texture && text.texture->Width() > 0)
+            Blit(*texture, *text.texture, (w - text.texture->Width()) / 2, (h - text.texture->Height()) / 2);
+    }
+    texture->key = key;
+    texture->Apply();
+    return texture;
+}
+
+bool SavePng(const Texture& texture, const std::string& path) {
+    if (texture.Width() == 0 || texture.Height() == 0) {
+        LogError("SavePng " + path + ": empty picture");
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Rgba*>(texture.TopDownPixels().data()), texture.Width(), texture.Height(), 32, texture.Width() * 4,
+        SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        LogError("SavePng " + path + ": " + SDL_GetError());
+        return false;
+    }
+    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) LogError("SavePng " + path + ": " + IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+void RegisterPictureLoader() {
+    AssetManager::Current().RegisterLoader(
+        AssetKind::Picture,
+        [](const ManifestEntry& entry, const std::filesystem::path& path, std::string& error) -> std::shared_ptr<void> {
+            std::shared_ptr<Texture> texture;
+            if (!path.empty()) {
+                texture = LoadPictureFile(path, error);
+                if (!texture) return nullptr;
+            } else {
+                texture = MakePlaceholder(entry.key, entry.data.is_object() ? entry.data : nlohmann::json::object());
+            }
+            texture->key = entry.key;
+            return texture;
+        });
+}
+
+}  // namespace veyra

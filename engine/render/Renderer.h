@@ -1,0 +1,95 @@
+#pragma once
+/// Drawing through SDL_Renderer: an ordered list of draw passes, a per-renderer texture
+/// cache, the window's frame, and offscreen frames for shots and captures.
+///
+/// Passes draw in screen pixels as `Screen` reports them (origin bottom-left, y up); the
+/// context maps them to the target, which may be of another size (a thumbnail, a window
+/// with another drawable size). Lower `order` draws first (further back); the interface
+/// draws at order 100, so a 3D layer goes below it.
+///
+/// Headless runs (no window attached) draw nothing unless asked: `RenderOffscreen`,
+/// `CaptureRgb24` and the automation's shots render on demand.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Texture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace veyra {
+
+/// GPU (or software) copies of Textures for one SDL_Renderer, refreshed when a texture's
+/// version changes and dropped when the texture is gone.
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    /// The uploaded copy, or null for an empty texture.
+    SDL_Texture* Get(const std::shared_ptr<const Texture>& texture);
+    /// Frees the copies of textures that no longer exist.
+    void Prune();
+    size_t Size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        std::weak_ptr<const Texture> source;
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0;
+    };
+    SDL_Renderer* renderer_;
+    std::map<const Texture*, Entry> entries_;
+};
+
+/// What a pass draws with.
+struct DrawContext {
+    SDL_Renderer* renderer = nullptr;
+    TextureCache* textures = nullptr;
+    glm::vec2 screenSize{0.0f};  ///< the logical screen, pixels
+    glm::vec2 targetSize{0.0f};  ///< the target, pixels
+
+    /// Screen point (origin bottom-left) to target point (origin top-left).
+    glm::vec2 ToTarget(glm::vec2 screen) const {
+        return {screen.x * targetSize.x / screenSize.x, (screenSize.y - screen.y) * targetSize.y / screenSize.y};
+    }
+};
+
+class Renderer {
+public:
+    using Pass = std::function<void(DrawContext&)>;
+    /// Adds (or replaces, by name) a draw pass.
+    static void SetPass(const std::string& name, int order, Pass pass);
+    static void RemovePass(const std::string& name);
+    static std::vector<std::string> PassNames();
+
+    /// Clears the target to opaque black and runs every pass in order.
+    static void Draw(SDL_Renderer* renderer, TextureCache& cache, glm::vec2 targetSize);
+
+    /// The window's renderer: every render phase draws into it and presents. Null detaches.
+    static void AttachWindow(SDL_Renderer* renderer);
+    /// The render phase: draws the frame when a window is attached.
+    static void RenderFrame();
+
+    /// Draws the current screen into a w x h software surface.
+    static Texture RenderOffscreen(int w, int h);
+    /// RGB bytes of a screen region (pixels, origin bottom-left), rows from the top as
+    /// image files store them. The region is clipped to the screen; drawn now from the
+    /// current state, which is the last finished frame when called after the render phase
+    /// (an EndOfFrame routine).
+    static std::vector<uint8_t> CaptureRgb24(int x, int y, int w, int h);
+};
+
+Texture RenderOffscreen(int w, int h);
+std::vector<uint8_t> CaptureRgb24(int x, int y, int w, int h);
+
+}  // namespace veyra

@@ -1,0 +1,61 @@
+#include "engine/render3d/MeshRenderer.h"
+
+#include "engine/core/Registry.h"
+
+namespace veyra {
+
+void MeshRenderer::EnsureMaterials() const {
+    if (materialsMade_) return;
+    materialsMade_ = true;
+    for (int i = 0; i < materialCount_; ++i) {
+        auto material = std::make_shared<Material>();
+        material->color = color_;
+        materials_.push_back(std::move(material));
+        owned_.push_back(true);
+    }
+}
+
+size_t MeshRenderer::MaterialCount() const {
+    EnsureMaterials();
+    return materials_.size();
+}
+
+void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    materialsMade_ = true;
+    materials_ = std::move(materials);
+    owned_.assign(materials_.size(), false);
+}
+
+const std::shared_ptr<Material>& MeshRenderer::SharedMaterial(size_t index) const {
+    static const std::shared_ptr<Material> none;
+    EnsureMaterials();
+    return index < materials_.size() ? materials_[index] : none;
+}
+
+Material* MeshRenderer::GetMaterial(size_t index) {
+    EnsureMaterials();
+    if (index >= materials_.size() || !materials_[index]) return nullptr;
+    if (!owned_[index]) {
+        materials_[index] = std::make_shared<Material>(*materials_[index]);
+        owned_[index] = true;
+    }
+    return materials_[index].get();
+}
+
+Material* MeshRenderer::AddMaterial(const glm::vec4& color, std::string name) {
+    EnsureMaterials();
+    auto material = std::make_shared<Material>();
+    material->name = std::move(name);
+    material->color = color;
+    materials_.push_back(material);
+    owned_.push_back(true);
+    return material.get();
+}
+
+void MeshRenderer::Reflect(FieldVisitor& f) {
+    f.Field("_mesh", mesh);
+    f.Field("_color", color_);
+    f.Field("_materialCount", materialCount_);
+}
+
+}  // namespace veyra

@@ -1,0 +1,47 @@
+#include "engine/ui/Image.h"
+
+#include "engine/app/Engine.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/log/Log.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+
+namespace veyra {
+
+namespace {
+void FitRectTo(RectTransform* rt, const Texture* texture) {
+    if (rt && texture) rt->SetSize({static_cast<float>(texture->Width()), static_cast<float>(texture->Height())});
+}
+}  // namespace
+
+bool Image::LoadSprite(const std::string& key) {
+    std::string error;
+    auto texture = AssetManager::Current().LoadNow<Texture>(key, &error);
+    if (!texture) {
+        LogError("Image " + gameObject()->Path() + ": cannot load picture \"" + key + "\": " + error);
+        return false;
+    }
+    sprite = texture;
+    spriteKey = key;
+    return true;
+}
+
+void Image::SetNativeSize() { FitRectTo(Rect(), sprite.get()); }
+
+void Image::OnCreated() {
+    if (!spriteKey.empty() && !sprite) LoadSprite(spriteKey);
+}
+
+void Image::Reflect(FieldVisitor& f) {
+    f.Field("sprite", spriteKey);
+    ReflectGraphic(f);
+}
+
+void RawImage::SetNativeSize() { FitRectTo(Rect(), texture.get()); }
+
+void RawImage::Reflect(FieldVisitor& f) {
+    ReflectGraphic(f);
+    f.Field("uvRect", uvRect);
+}
+
+}  // namespace veyra

@@ -1,0 +1,31 @@
+#pragma once
+/// A picture over its rect, tinted by `color`. Without a picture it fills its rect with
+/// `color` (a flat panel, a touch blocker).
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace veyra {
+
+class Image : public Graphic {
+    VEYRA_COMPONENT(Image)
+public:
+    std::shared_ptr<Texture> sprite;
+    /// The picture key the sprite came from (scene files set it as "sprite").
+    std::string spriteKey;
+
+    /// Loads the picture `key` now (cached by the asset manager) and shows it. On failure
+    /// the error is logged, the old picture stays and false is returned.
+    bool LoadSprite(const std::string& key);
+    /// Sets the rect's size to the picture's size in pixels (no picture: unchanged).
+    void SetNativeSize();
+
+    std::shared_ptr<const Texture> MainTexture() const override { return sprite; }
+    bool DrawsFlatColour() const override { return true; }
+    void OnCreated() override;
+    void Reflect(FieldVisitor& f) override;
+};
+
+}  // namespace veyra

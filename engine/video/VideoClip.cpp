@@ -1,0 +1,29 @@
+#include "engine/video/VideoClip.h"
+
+#include "engine/audio/AudioClip.h"
+
+namespace veyra {
+
+std::shared_ptr<AudioClip> VideoClip::Soundtrack() {
+    if (!soundtrackTried_) {
+        soundtrackTried_ = true;
+        if (info.hasAudio) soundtrack_ = AudioClip::LoadFile(path);  // logs its own failure
+        if (soundtrack_) soundtrack_->name = key;
+    }
+    return soundtrack_;
+}
+
+std::shared_ptr<void> LoadVideoClip(const ManifestEntry& entry, const std::filesystem::path& path,
+                                    std::string& error) {
+    if (path.empty()) {
+        error = "file not found: " + entry.file;
+        return nullptr;
+    }
+    auto clip = std::make_shared<VideoClip>();
+    if (!VideoClip::Probe(path, clip->info, error)) return nullptr;
+    clip->key = entry.key;
+    clip->path = path;
+    return clip;
+}
+
+}  // namespace veyra

@@ -1,0 +1,52 @@
+#pragma once
+/// The found flags of the bonus stage's ten hidden objects, saved as "getBonus".
+
+#include <vector>
+
+#include "game/core/PersistentSingleton.h"
+
+namespace veyra::game {
+
+class BonusManager : public PersistentSingleton<BonusManager> {
+    VEYRA_COMPONENT(BonusManager)
+public:
+    /// The bonus objects; the values double as item types in the flat close-up.
+    enum class BonusType : int {
+        Fish = 1201,
+        Gacha = 1202,
+        Suitcase = 1203,
+        Desk = 1204,
+        Speaker = 1205,
+        Chalk = 1206,
+        JewelyBox = 1207,
+        Juice = 1208,
+        Shark = 1209,
+        Plate = 1210,
+    };
+    static constexpr int kFirst = 1201;
+    static constexpr int kCount = 10;
+
+    /// The found flag; false (logged) for a value outside 1201 to 1210.
+    bool IsGet(BonusType type) const;
+    /// How many objects have been found, 0 to 10.
+    int GetCount() const;
+    /// Clears one found flag, stores the list and saves. Ignored (logged) outside the range.
+    void ResetItem(BonusType type);
+    /// Wipes the bonus stage: the found flags, every progress flag from 2050 up, the items
+    /// 1045 to 1151 and the start-notice flag, then stores the list and saves. The saves of
+    /// the steps are gathered into the one at the end.
+    void ResetAll();
+
+    /// The number of bonus objects.
+    int _itemNum = kCount;
+    /// Index = bonus value - 1201.
+    std::vector<bool> _isGetFlgs;
+
+protected:
+    void OnCreated() override;
+
+private:
+    void StoreAndSave();
+};
+
+}  // namespace veyra::game

@@ -1,0 +1,144 @@
+// Pictures (files, placeholders, PNG output) and drawing checked by pixel.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "UiTestSupport.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/log/Log.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/RawImage.h"
+#include "support/TempDir.h"
+
+namespace veyra {
+namespace {
+
+using test::MakeCanvas;
+using test::MakeImage;
+
+TEST(RenderPicture, ListedKeyWithoutFileGetsAPlaceholder) {
+    Engine engine;
+    std::string error;
+    auto picture = engine.assets().LoadNow<Texture>("SandboxButton", &error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_EQ(picture->Width(), 240);
+    EXPECT_EQ(picture->Height(), 96);
+    EXPECT_EQ(picture->key, "SandboxButton");
+    // Round corners are clear, the body has the entry's colour, the label marks the middle.
+    EXPECT_EQ(picture->GetPixel(0, 0).a, 0);
+    EXPECT_EQ(picture->GetPixel(20, 48), (Rgba{0x3c, 0x78, 0xd8, 255}));
+    int labelPixels = 0;
+    for (int x = 60; x < 180; ++x)
+        for (int y = 30; y < 66; ++y) labelPixels += picture->GetPixel(x, y) != Rgba{0x3c, 0x78, 0xd8, 255};
+    EXPECT_GT(labelPixels, 50);
+}
+
+TEST(RenderPicture, UnlistedKeyFailsWithItsName) {
+    Engine engine;
+    std::string error;
+    EXPECT_FALSE(engine.assets().LoadNow<Texture>("NoSuchPicture", &error));
+    EXPECT_NE(error.find("NoSuchPicture"), std::string::npos);
+
+    bool failed = false;
+    engine.assets().LoadAsync<Texture>("NoSuchPicture", [&](LoadStatus s, std::shared_ptr<Texture> t, const std::string&) {
+        failed = s == LoadStatus::Failed && !t;
+    });
+    engine.Frames(1);
+    EXPECT_TRUE(failed);
+}
+
+TEST(RenderPicture, PngRoundTripThroughTheManifest) {
+    test::TempDir dir;
+    Texture original(3, 2, {10, 20, 30, 255});
+    original.SetPixel(0, 0, {255, 0, 0, 255});    // bottom-left
+    original.SetPixel(2, 1, {0, 0, 255, 128});    // top-right, half transparent
+    std::filesystem::create_directories(dir.Path() / "pictures");
+    ASSERT_TRUE(SavePng(original, (dir.Path() / "pictures/tiny.png").string()));
+    dir.Write("manifest.json", R"({"picture": {"Tiny": "pictures/tiny.png", "Broken": "pictures/broken.png"}})");
+    dir.Write("pictures/broken.png", "not a picture");
+    Engine engine;
+    engine.assets().SetRoots({dir.Path()});
+    engine.assets().LoadManifest();
+    auto loaded = engine.assets().LoadNow<Texture>("Tiny");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->TopDownPixels(), original.TopDownPixels());
+    std::string error;
+    EXPECT_FALSE(engine.assets().LoadNow<Texture>("Broken", &error));  // a bad file is no placeholder
+    EXPECT_NE(error.find("broken.png"), std::string::npos);
+}
+
+/// A small screen so that pixels are easy to name.
+struct RenderCanvas : ::testing::Test {
+    void SetUp() override { Screen::SetSize(64, 64); }
+    Rgba At(const Texture& t, int x, int y) { return t.GetPixel(x, y); }
+    test::UiEngine ui;
+    GameObject* canvas = MakeCanvas("C");
+};
+
+TEST_F(RenderCanvas, ImagesLandWhereTheirRectsAreWithGroupAlpha) {
+    MakeImage("Red", canvas, 8, 8, 16, 16, {1, 0, 0, 1});
+    GameObject* faded = MakeImage("Green", canvas, 40, 40, 16, 16, {0, 1, 0, 1});
+    faded->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    GameObject* bar = MakeImage("Bar", canvas, 24, 2, 16, 4, {0, 0, 1, 1});
+    GetRect(bar)->SetPivot({0.5f, 0.5f});  // keeps the anchored corner: the bar now centres on (24, 2)
+    GetRect(bar)->SetZRotation(90);       // stands up: 4 wide, 16 high
+    Texture frame = RenderOffscreen(64, 64);
+    ASSERT_EQ(frame.Width(), 64);
+    EXPECT_EQ(At(frame, 12, 12), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(At(frame, 4, 4), (Rgba{0, 0, 0, 255}));
+    Rgba half = At(frame, 48, 48);
+    EXPECT_NEAR(half.g, 128, 3);
+    EXPECT_EQ(half.r, 0);
+    EXPECT_EQ(At(frame, 24, 8).b, 255);   // inside the standing bar
+    EXPECT_EQ(At(frame, 30, 2).b, 0);     // where the lying bar would have been
+}
+
+TEST_F(RenderCanvas, CanvasOrderAndTextureUpdates) {
+    GameObject* top = MakeCanvas("Top", 10, false);
+    MakeImage("Under", canvas, 0, 0, 32, 32, {1, 0, 0, 1});
+    auto* raw = test::MakeBox("Video", top, 16, 16, 32, 32)->AddComponent<RawImage>();
+    raw->texture = std::make_shared<Texture>(2, 2, Rgba{0, 255, 0, 255});
+    Texture first = RenderOffscreen(64, 64);
+    EXPECT_EQ(At(first, 20, 20), (Rgba{0, 255, 0, 255}));  // the higher canvas is on top
+    EXPECT_EQ(At(first, 8, 8), (Rgba{255, 0, 0, 255}));
+    raw->texture->Fill({255, 255, 0, 255});
+    raw->texture->Apply();  // a new video frame
+    Texture second = RenderOffscreen(64, 64);
+    EXPECT_EQ(At(second, 20, 20), (Rgba{255, 255, 0, 255}));
+    top->GetComponent<Canvas>()->sortingOrder = -1;  // now behind
+    EXPECT_EQ(At(RenderOffscreen(64, 64), 20, 20), (Rgba{255, 0, 0, 255}));
+}
+
+TEST_F(RenderCanvas, CaptureGivesRgbRowsFromTheTop) {
+    MakeImage("Mark", canvas, 0, 0, 4, 2, {1, 1, 1, 1});  // the two bottom rows, left corner
+    auto rgb = CaptureRgb24(0, 0, 4, 4);
+    ASSERT_EQ(rgb.size(), 4u * 4 * 3);
+    EXPECT_EQ(rgb[0], 0);                      // top row: black
+    EXPECT_EQ(rgb[(3 * 4) * 3], 255);          // bottom row: white
+    EXPECT_EQ(CaptureRgb24(60, 60, 10, 10).size(), 4u * 4 * 3);  // clipped to the screen
+    EXPECT_TRUE(CaptureRgb24(70, 0, 5, 5).empty());
+}
+
+}  // namespace
+}  // namespace veyra
+
+namespace veyra {
+namespace {
+
+TEST(RenderFrame, FullScreenPictureKeepsItsOrientation) {
+    test::UiEngine ui;  // the phone-sized reference screen
+    GameObject* canvas = test::MakeCanvas("C");
+    auto picture = std::make_shared<Texture>(640, 1385, Rgba{0, 0, 255, 255});
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 640; ++x) picture->SetPixel(x, y, {255, 0, 0, 255});  // bottom rows red
+    test::MakeBox("Background", canvas, 0, 0, 640, 1385)->AddComponent<RawImage>()->texture = picture;
+    Texture frame = RenderOffscreen(640, 1385);
+    EXPECT_EQ(frame.GetPixel(320, 100), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(frame.GetPixel(320, 1300), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(frame.GetPixel(639, 1384), (Rgba{0, 0, 255, 255}));
+}
+
+}  // namespace
+}  // namespace veyra
