@@ -109,9 +109,11 @@ std::shared_ptr<Texture> MakePlaceholder(const std::string& key, const nlohmann:
         style.fontKey = kLabelFont;
         // As large as fits one line of the label across most of the width, at most a third
         // of the height (long labels wrap).
-        float perChar = 0.6f * static_cast<float>(std::max<size_t>(label.size(), 4));
+        size_t chars = std::count_if(label.begin(), label.end(), [](char c) { return (c & 0xC0) != 0x80; });
+        float perChar = 0.6f * static_cast<float>(std::max<size_t>(chars, 4));
         style.size = std::clamp(static_cast<int>(std::min(h / 3.0f, w * 0.85f / perChar)), 10, 48);
         style.colour = luminance > 0.55f ? Rgba{20, 20, 20, 255} : Rgba{245, 245, 245, 255};
+        if (shape == "frame") style.colour = Rgba{fill.r, fill.g, fill.b, 255};  // the label sits inside the frame
         style.wrapWidth = std::max(1, w - 8);
         style.align = TextAlign::MiddleCenter;
         RenderedText text = TextRenderer::Render(label, style);
