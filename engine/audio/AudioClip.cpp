@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <fstream>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -63,6 +65,53 @@ bool Drain(Decoder& d, std::vector<int16_t>& out) {
 }
 
 /// Decodes the first audio stream of `path` into interleaved 16-bit PCM in the mixer format.
+/// Reads a plain 16-bit PCM WAV at the mix rate directly (the placeholder tones and most
+/// effect files), which is far cheaper than opening a decoder per file. False when the file
+/// is anything else; the general decoder then takes it.
+bool ReadPlainWav(const std::filesystem::path& path, std::vector<int16_t>& out) {
+    if (path.extension() != ".wav") return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    auto u32 = [&](uint32_t& v) { return static_cast<bool>(in.read(reinterpret_cast<char*>(&v), 4)); };
+    char tag[4];
+    uint32_t size = 0;
+    if (!in.read(tag, 4) || std::memcmp(tag, "RIFF", 4) != 0 || !u32(size) || !in.read(tag, 4) ||
+        std::memcmp(tag, "WAVE", 4) != 0)
+        return false;
+    uint16_t format = 0, channels = 0, bits = 0;
+    uint32_t rate = 0;
+    bool haveFormat = false;
+    while (in.read(tag, 4) && u32(size)) {
+        if (std::memcmp(tag, "fmt ", 4) == 0 && size >= 16) {
+            uint32_t byteRate = 0;
+            uint16_t align = 0;
+            in.read(reinterpret_cast<char*>(&format), 2);
+            in.read(reinterpret_cast<char*>(&channels), 2);
+            u32(rate);
+            u32(byteRate);
+            in.read(reinterpret_cast<char*>(&align), 2);
+            in.read(reinterpret_cast<char*>(&bits), 2);
+            in.seekg(size - 16 + (size & 1), std::ios::cur);
+            haveFormat = true;
+        } else if (std::memcmp(tag, "data", 4) == 0) {
+            if (!haveFormat || format != 1 || bits != 16 || rate != AudioClip::kMixRate || (channels != 1 && channels != 2))
+                return false;
+            std::vector<int16_t> pcm(size / 2);
+            if (!in.read(reinterpret_cast<char*>(pcm.data()), static_cast<std::streamsize>(pcm.size() * 2))) return false;
+            if (channels == 2) {
+                out = std::move(pcm);
+            } else {
+                out.resize(pcm.size() * 2);
+                for (size_t i = 0; i < pcm.size(); ++i) out[2 * i] = out[2 * i + 1] = pcm[i];
+            }
+            return true;
+        } else {
+            in.seekg(size + (size & 1), std::ios::cur);
+        }
+    }
+    return false;
+}
+
 bool Decode(const std::filesystem::path& path, std::vector<int16_t>& out, std::string& error) {
     Decoder d;
     // "file:" keeps a name with a colon from being read as a protocol.
@@ -80,10 +129,15 @@ bool Decode(const std::filesystem::path& path, std::vector<int16_t>& out, std::s
         av_channel_layout_default(&d.codec->ch_layout, d.codec->ch_layout.nb_channels);
     AVChannelLayout outLayout;
     av_channel_layout_default(&outLayout, AudioClip::kMixChannels);
-    if (int r = swr_alloc_set_opts2(&d.resampler, &outLayout, AV_SAMPLE_FMT_S16, AudioClip::kMixRate,
-                                    &d.codec->ch_layout, d.codec->sample_fmt, d.codec->sample_rate, 0, nullptr);
-        r < 0 || swr_init(d.resampler) < 0)
+    if (swr_alloc_set_opts2(&d.resampler, &outLayout, AV_SAMPLE_FMT_S16, AudioClip::kMixRate, &d.codec->ch_layout,
+                            d.codec->sample_fmt, d.codec->sample_rate, 0, nullptr) < 0)
         return error = "can't convert the sample format", false;
+    // A mono sound plays at full level on both sides, as the direct WAV reader gives it.
+    if (d.codec->ch_layout.nb_channels == 1) {
+        const double both[AudioClip::kMixChannels] = {1.0, 1.0};
+        swr_set_matrix(d.resampler, both, 1);
+    }
+    if (swr_init(d.resampler) < 0) return error = "can't convert the sample format", false;
 
     while (av_read_frame(d.format, d.packet) >= 0) {
         bool ok = true;
@@ -116,7 +170,7 @@ std::shared_ptr<AudioClip> AudioClip::FromPcm(std::string name, int sampleRate, 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path) {
     std::vector<int16_t> pcm;
     std::string error;
-    if (!Decode(path, pcm, error)) {
+    if (!ReadPlainWav(path, pcm) && !Decode(path, pcm, error)) {
         LogError("Can't load the sound " + path.string() + ": " + error);
         return nullptr;
     }

@@ -221,6 +221,18 @@ TEST_F(AudioFiles, LoadFolderKeepsOddNamesExactly) {
     EXPECT_TRUE(log.Contains("broken.wav", LogKind::Error));
 }
 
+TEST_F(AudioFiles, PlainWavReaderMatchesTheGeneralDecoder) {
+    // A ".wav" at the mix rate takes the direct reader; the same bytes under another
+    // extension go through the general decoder. Both must give the same samples.
+    WriteTone("a/tone.wav", "itemGet");
+    WriteTone("a/tone.bin", "itemGet");
+    auto direct = AudioClip::LoadFile(dir.Path() / "a/tone.wav");
+    auto decoded = AudioClip::LoadFile(dir.Path() / "a/tone.bin");
+    ASSERT_TRUE(direct && decoded);
+    EXPECT_EQ(direct->samples, decoded->samples);
+    EXPECT_EQ(direct->Frames(), tones::SynthEffect("itemGet").size());
+}
+
 TEST_F(AudioFiles, AudioAssetsLoadByManifestKey) {
     WriteTone("sounds/ding.wav", "ding");
     dir.Write("manifest.json", R"({"audio": {"ding": "sounds/ding.wav", "gone": "sounds/gone.wav"}})");
