@@ -1,13 +1,22 @@
 #include "game/GameMain.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/app/Runner.h"
+#include "engine/automation/Automation.h"
 #include "engine/core/Registry.h"
 #include "game/core/ActionManager.h"
 #include "game/core/BonusManager.h"
+#include "game/core/Common.h"
 #include "game/core/ConditionManager.h"
+#include "game/core/DataManager.h"
+#include "game/core/FadeManager.h"
 #include "game/core/ItemManager.h"
 #include "game/core/ItemSeams.h"
 #include "game/core/SoundManager.h"
+#include "game/core/TitleManager.h"
 #include "game/core/VibrationManager.h"
 
 namespace veyra::game {
@@ -23,6 +32,33 @@ void ConnectItemSeams() {
     seams.shortVibration = [] { VibrationManager::ShortVibration(); };
 }
 
+/// What scripts read with `expect save KEY VALUE`: the stored text, or for "KEY[i]" the
+/// i-th flag of a stored flag list ("true"/"false").
+std::optional<std::string> ReadSaveForScripts(const std::string& key) {
+    static const std::string absent = std::string(1, '\x01') + "absent";
+    std::string name = key;
+    int index = -1;
+    if (size_t open = key.find('['); open != std::string::npos && key.back() == ']') {
+        name = key.substr(0, open);
+        try {
+            index = std::stoi(key.substr(open + 1, key.size() - open - 2));
+        } catch (...) {
+            return std::nullopt;
+        }
+    }
+    if (name.empty() || DataManager::GetString(name, absent) == absent) return std::nullopt;
+    if (index < 0) return DataManager::GetString(name, "");
+    std::vector<bool> flags = DataManager::GetList(name, {});
+    if (index >= static_cast<int>(flags.size())) return std::nullopt;
+    return flags[index] ? "true" : "false";
+}
+
+/// The game's part of start-up: automation hooks.
+void BeforeFirstScene(Engine&) {
+    Automation::SetSaveReader(&ReadSaveForScripts);
+    Automation::AddBusyCheck([] { return Common::touchBlockCount > 0; });
+}
+
 }  // namespace
 
 void RegisterGameComponents() {
@@ -32,12 +68,15 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<BonusManager>();
     ComponentRegistry::Register<SoundManager>();
     ComponentRegistry::Register<ActionManager>();
+    RegisterCommonComponents();
+    RegisterFaderComponents();
+    RegisterTitleComponents();
 }
 
 int Main(int argc, char** argv) {
     AddComponentRegistration(&RegisterGameComponents);
     ConnectItemSeams();
-    return RunFromCommandLine(argc, argv, "Sandbox");
+    return RunFromCommandLine(argc, argv, "TitleScene", {.beforeFirstScene = &BeforeFirstScene});
 }
 
 }  // namespace veyra::game

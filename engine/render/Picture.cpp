@@ -14,7 +14,7 @@
 namespace veyra {
 
 namespace {
-const char* kLabelFont = "Arial.ttf";
+const char* kLabelFont = "NotoSansJP-VariableFont_wght";  // covers Latin, kana, kanji and hangul
 
 /// Copies an SDL surface (any format) into a texture, top row first.
 std::shared_ptr<Texture> FromSurface(SDL_Surface* surface) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 
 #include "SaveTestSupport.h"
@@ -215,13 +217,21 @@ TEST_F(Managers, ASecondTitleSceneKeepsTheFirstManagers) {
     EXPECT_TRUE(ConditionManager::instance() == conditions.Get());
     EXPECT_TRUE(ItemManager::instance() == items.Get());
     EXPECT_TRUE(BonusManager::instance() == bonus.Get());
-    // The copies are marked now and removed at the end of the frame.
+    // The copies are marked now and removed at the end of the frame; the title screen's
+    // own objects (camera, canvas) stay.
     World& world = engine->world();
-    ASSERT_GE(world.ActiveScene().RootCount(), 3u);
-    for (size_t i = 0; i < world.ActiveScene().RootCount(); ++i)
-        EXPECT_TRUE(world.ActiveScene().Root(i)->IsDestroying()) << world.ActiveScene().Root(i)->name;
+    const std::vector<std::string> managers = {"ConditionManager", "ItemManager", "BonusManager"};
+    auto sceneCopies = [&] {
+        std::vector<GameObject*> copies;
+        for (size_t i = 0; i < world.ActiveScene().RootCount(); ++i)
+            if (std::find(managers.begin(), managers.end(), world.ActiveScene().Root(i)->name) != managers.end())
+                copies.push_back(world.ActiveScene().Root(i));
+        return copies;
+    };
+    ASSERT_EQ(sceneCopies().size(), managers.size());
+    for (GameObject* copy : sceneCopies()) EXPECT_TRUE(copy->IsDestroying()) << copy->name;
     engine->Frames(1);
-    EXPECT_EQ(world.ActiveScene().RootCount(), 0u);
+    EXPECT_TRUE(sceneCopies().empty());
 
     for (const char* name : {"ConditionManager", "ItemManager", "BonusManager"})
         EXPECT_EQ(world.FindAllNamed(name).size(), 1u) << name;
