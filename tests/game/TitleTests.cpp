@@ -193,10 +193,13 @@ TEST_F(TitleTest, NoBringsTheMenuBackAndTheBonusChoiceFadesTheSecondMoviesSound)
     Play().Advance(2.0);  // 2.1 s into the movie
     Play().Tap("_movie2");
     EXPECT_TRUE(FadeManager::isFading);
-    VideoPlayer* movie = Movie("_movie2");
+    // The movie goes with the title scene a few frames after the cover is complete.
+    Ref<VideoPlayer> movie = Movie("_movie2");
     Play().Advance(1.0);
+    ASSERT_TRUE(movie);
     EXPECT_NEAR(movie->GetDirectAudioVolume(0), 0.5f, 0.03f);
-    Play().Advance(1.1);
+    Play().Advance(1.0 + 1.0 / 64);
+    ASSERT_TRUE(movie);
     EXPECT_EQ(movie->GetDirectAudioVolume(0), 0.0f);
     Play().Advance(4.0);
     EXPECT_EQ(ActiveScene(), "GameScene4");
