@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/time/Routine.h"
+
 namespace veyra {
 
 class Scene;
@@ -27,6 +29,11 @@ struct AsyncOperation {
     std::string error;
     std::function<void()> completed;  ///< runs once, when isDone turns true
 };
+
+/// `co_await WaitFor(op)` in a routine: resumes once the load is done (or has failed).
+inline WaitUntil WaitFor(std::shared_ptr<AsyncOperation> op) {
+    return WaitUntil([op = std::move(op)] { return !op || op->isDone; });
+}
 
 class SceneManager {
 public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/UiTweens.h"
 #include "engine/log/Log.h"
 #include "engine/render3d/MeshRenderer.h"
 #include "engine/render3d/Outline3D.h"
@@ -12,15 +13,9 @@
 namespace veyra::game {
 namespace {
 
-/// A tween of a CanvasGroup's alpha, read and written through a handle.
+/// A tween of a CanvasGroup's alpha, linked to its object as well.
 Tween GroupAlphaTo(CanvasGroup& group, float alpha, float duration) {
-    Ref<CanvasGroup> ref(&group);
-    return Tween::To<float>([ref] { return ref ? ref->alpha : 0.0f; },
-                            [ref](float a) {
-                                if (ref) ref->alpha = a;
-                            },
-                            alpha, duration)
-        .SetLink(group.gameObject());
+    return tweens::Fade(&group, alpha, duration).SetLink(group.gameObject());
 }
 
 /// A tween of the alpha of one of the renderer's own materials; the colour channels stay.

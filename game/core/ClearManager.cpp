@@ -1,5 +1,6 @@
 #include "game/core/ClearManager.h"
 
+#include "engine/tween/TransformTweens.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/tween/Tween.h"
@@ -29,18 +30,10 @@ std::string SentenceText(Sentence sentence) {
 
 /// Tweens the local scale (x and y) or position of `o` linearly.
 void ScaleLinear(GameObject* o, float scale, float duration) {
-    Tween::To<glm::vec3>([o] { return o->transform().LocalScale(); },
-                         [o](glm::vec3 s) { o->transform().SetLocalScale(s); }, glm::vec3(scale, scale, 1.0f), duration)
-        .SetEase(Ease::Linear)
-        .SetLink(o);
+    tweens::Scale(o, glm::vec3(scale, scale, 1.0f), duration).SetEase(Ease::Linear);
 }
 
-void MoveLinear(GameObject* o, glm::vec3 to, float duration) {
-    Tween::To<glm::vec3>([o] { return o->transform().LocalPosition(); },
-                         [o](glm::vec3 p) { o->transform().SetLocalPosition(p); }, to, duration)
-        .SetEase(Ease::Linear)
-        .SetLink(o);
-}
+void MoveLinear(GameObject* o, glm::vec3 to, float duration) { tweens::LocalMove(o, to, duration).SetEase(Ease::Linear); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "game/core/GameClear.h"
 
+#include "engine/tween/TransformTweens.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
@@ -39,12 +40,7 @@ void ClearPopup::OnCreated() {
 }
 
 void ClearPopup::ScaleTo(float scale, float duration, float delay, Ease ease) {
-    GameObject* popup = gameObject();
-    Tween::To<glm::vec3>([popup] { return popup->transform().LocalScale(); },
-                         [popup](glm::vec3 s) { popup->transform().SetLocalScale(s); }, glm::vec3(scale), duration)
-        .SetDelay(delay)
-        .SetEase(ease)
-        .SetLink(popup);
+    tweens::Scale(gameObject(), glm::vec3(scale), duration).SetDelay(delay).SetEase(ease);
 }
 
 void ClearPopup::Show() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/tween/TransformTweens.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Device.h"
@@ -188,10 +189,7 @@ void TitleManager::SceneStart() {
 void TitleManager::Splash() {
     After(1.0f, [](TitleManager& t) { FadeIn(t.splash.Get(), 0.5f); });
     After(3.0f, [](TitleManager& t) {
-        if (GameObject* logo = t.splash.Get())
-            Tween::To<glm::vec3>([logo] { return logo->transform().LocalScale(); },
-                                 [logo](glm::vec3 s) { logo->transform().SetLocalScale(s); }, glm::vec3(10.5f), 0.5f)
-                .SetLink(logo);
+        if (GameObject* logo = t.splash.Get()) tweens::Scale(logo, glm::vec3(10.5f), 0.5f);
     });
     After(3.5f, [](TitleManager& t) { FadeOut(t.splash.Get(), 2.0f); });
     After(6.5f, [](TitleManager& t) { FadeOut(t._white.Get(), 2.0f); });

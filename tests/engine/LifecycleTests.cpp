@@ -213,6 +213,29 @@ TEST_F(LifecycleTest, AsyncLoadHoldsActivationUntilAllowed) {
     EXPECT_EQ(engine.world().FindPath("first"), nullptr);
 }
 
+class Loader : public Component {
+    VEYRA_COMPONENT(Loader)
+public:
+    std::vector<std::string> seen;
+    Routine LoadThenNote(std::string scene) {
+        auto op = SceneManager::Current().LoadSceneAsync(scene);
+        co_await WaitFor(op);
+        seen.push_back(SceneManager::Current().ActiveSceneName());
+    }
+};
+
+TEST_F(LifecycleTest, RoutineWaitsForAnAsyncLoad) {
+    ASSERT_TRUE(engine.scenes().LoadSceneNow("A"));
+    GameObject* keeper = GameObject::Create("loader");
+    DontDestroyOnLoad(keeper);
+    auto* loader = keeper->AddComponent<Loader>();
+    loader->StartRoutine(loader->LoadThenNote("B"));
+    engine.Frames(SceneManager::kLoadFrames);
+    EXPECT_TRUE(loader->seen.empty());
+    engine.Frames(2);
+    EXPECT_EQ(loader->seen, (std::vector<std::string>{"B"}));
+}
+
 TEST_F(LifecycleTest, AsyncLoadOfBrokenSceneFailsWithoutTouchingTheRunningOne) {
     ASSERT_TRUE(engine.scenes().LoadSceneNow("A"));
     LogCapture log;
