@@ -21,6 +21,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/assets/AssetManager.h"
 #include "engine/core/GameObject.h"
 
 namespace veyra {
@@ -45,6 +46,13 @@ public:
     virtual void Field(const char* name, std::vector<std::string>& value) = 0;
     virtual void Field(const char* name, std::vector<glm::vec2>& value) = 0;
     virtual void Field(const char* name, std::vector<glm::vec3>& value) = 0;
+
+    /// A text field that names an asset of `kind` by key (a picture, font, clip, template …).
+    /// Readers treat it as a string; the asset lint checks the key is in the manifest.
+    virtual void AssetKey(const char* name, std::string& key, AssetKind kind) {
+        (void)kind;
+        Field(name, key);
+    }
 
     /// Enumerations are stored as their integer value.
     template <class E>

@@ -53,7 +53,7 @@ Material* MeshRenderer::AddMaterial(const glm::vec4& color, std::string name) {
 }
 
 void MeshRenderer::Reflect(FieldVisitor& f) {
-    f.Field("_mesh", mesh);
+    f.AssetKey("_mesh", mesh, AssetKind::Model);
     f.Field("_color", color_);
     f.Field("_materialCount", materialCount_);
 }

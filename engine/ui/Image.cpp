@@ -33,7 +33,7 @@ void Image::OnCreated() {
 }
 
 void Image::Reflect(FieldVisitor& f) {
-    f.Field("sprite", spriteKey);
+    f.AssetKey("sprite", spriteKey, AssetKind::Picture);
     ReflectGraphic(f);
 }
 

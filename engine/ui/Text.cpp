@@ -40,7 +40,7 @@ UiRect Text::QuadFor(const Texture* texture) const {
 
 void Text::Reflect(FieldVisitor& f) {
     f.Field("text", text);
-    f.Field("font", font);
+    f.AssetKey("font", font, AssetKind::Font);
     f.Field("fontSize", fontSize);
     f.Field("alignment", alignment);
     f.Field("lineSpacing", lineSpacing);

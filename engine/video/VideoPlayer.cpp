@@ -23,7 +23,7 @@ VideoPlayer::~VideoPlayer() = default;
 double VideoPlayer::Length() const { return loaded_ ? loaded_->info.duration : 0.0; }
 
 void VideoPlayer::Reflect(FieldVisitor& f) {
-    f.Field("clip", clip);
+    f.AssetKey("clip", clip, AssetKind::Video);
     f.Field("_target", targetTexture);
     f.Field("playOnAwake", playOnAwake);
     f.Field("isLooping", isLooping);

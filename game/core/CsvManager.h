@@ -29,7 +29,7 @@ public:
     /// Never null.
     CsvData* GetCsvData(const std::string& key);
 
-    void Reflect(FieldVisitor& f) override { f.Field("tableTemplate", tableTemplate); }
+    void Reflect(FieldVisitor& f) override { f.AssetKey("tableTemplate", tableTemplate, AssetKind::Template); }
 
 protected:
     void OnCreated() override;
