@@ -7,6 +7,7 @@ set -euo pipefail
 PACKAGES=(
   cmake
   ffmpeg
+  fonts-dejavu-core
   fonts-noto-cjk
   g++
   googletest
