@@ -27,6 +27,7 @@ PACKAGES=(
   libswscale-dev
   make
   nlohmann-json3-dev
+  pkg-config
 )
 
 missing=()
