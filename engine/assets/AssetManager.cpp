@@ -1,11 +1,10 @@
 #include "engine/assets/AssetManager.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/log/Log.h"
+#include "engine/platform/Files.h"
 
 namespace veyra {
 namespace fs = std::filesystem;
@@ -23,7 +22,7 @@ std::shared_ptr<void> LoadTree(const ManifestEntry& entry, const fs::path& path,
         error = "file not found: " + entry.file;
         return nullptr;
     }
-    auto text = ReadFileText(path);
+    auto text = ReadWholeFile(path);
     if (!text) {
         error = "cannot read " + path.string();
         return nullptr;
@@ -71,14 +70,6 @@ bool IsUnsafeAssetPath(std::string_view path) {
     return false;
 }
 
-std::optional<std::string> ReadFileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 AssetManager::AssetManager() : previous_(g_current) {
     g_current = this;
     roots_ = {fs::path(VEYRA_ASSET_DIR), fs::path(VEYRA_GENERATED_DIR)};
@@ -93,7 +84,7 @@ AssetManager::AssetManager() : previous_(g_current) {
             err = "file not found: " + e.file;
             return nullptr;
         }
-        auto text = ReadFileText(p);
+        auto text = ReadWholeFile(p);
         if (!text) {
             err = "cannot read " + p.string();
             return nullptr;
@@ -137,7 +128,7 @@ void AssetManager::LoadManifest() {
         std::sort(folder.begin(), folder.end());
         files.insert(files.end(), folder.begin(), folder.end());
         for (const fs::path& file : files) {
-            auto text = ReadFileText(file);
+            auto text = ReadWholeFile(file);
             nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
             if (!doc.is_object()) {
                 LogError("Asset manifest " + file.string() + " is not a JSON object");
@@ -272,7 +263,7 @@ std::vector<fs::path> AssetManager::ListBuiltin(const std::string& folder) const
 std::optional<std::string> AssetManager::ReadBuiltinText(const std::string& path) const {
     auto file = FindBuiltin(path);
     if (!file) return std::nullopt;
-    return ReadFileText(*file);
+    return ReadWholeFile(*file);
 }
 
 }  // namespace veyra

@@ -124,7 +124,5 @@ private:
 
 /// True for keys and paths that may not be used (empty, "..", absolute, backslashes).
 bool IsUnsafeAssetPath(std::string_view path);
-/// Reads a whole file; nullopt when it can't be read.
-std::optional<std::string> ReadFileText(const std::filesystem::path& path);
 
 }  // namespace veyra

@@ -9,6 +9,7 @@
 #include "engine/automation/Automation.h"
 #include "engine/automation/Player.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Files.h"
 
 namespace veyra {
 namespace {
@@ -208,7 +209,7 @@ ScriptResult Script::RunText(Player& player, const std::string& text, const std:
 }
 
 ScriptResult Script::RunFile(Player& player, const std::string& path) {
-    auto text = ReadFileText(path);
+    auto text = ReadWholeFile(path);
     if (!text) return {false, path + ": cannot read the script", 0};
     return RunText(player, *text, path);
 }
