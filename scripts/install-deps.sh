@@ -5,6 +5,7 @@ set -euo pipefail
 
 # The one list of packages. Keep it sorted.
 PACKAGES=(
+  ccache
   cmake
   ffmpeg
   fonts-dejavu-core
