@@ -9,6 +9,7 @@ void RegisterAudioComponents();  // engine/audio/Audio.h
 void RegisterVideoComponents();  // engine/video/VideoPlayer.h
 void RegisterUiComponents();  // engine/ui/UiModule.h
 void RegisterSandboxComponents();  // engine/sandbox/SandboxDemo.h
+void RegisterPhysics2dComponents();  // engine/physics2d/PhysicsWorld2D.h
 
 void RegisterEngineModules() {
     RegisterTextModule();
@@ -17,6 +18,7 @@ void RegisterEngineModules() {
     RegisterVideoComponents();
     RegisterUiComponents();
     RegisterSandboxComponents();
+    RegisterPhysics2dComponents();
     // One line per module, e.g. RegisterUiComponents();
 }
 
