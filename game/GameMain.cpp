@@ -11,6 +11,7 @@
 #include "game/core/BonusManager.h"
 #include "game/core/Common.h"
 #include "game/core/ConditionManager.h"
+#include "game/core/CoreModule.h"
 #include "game/core/DataManager.h"
 #include "game/core/FadeManager.h"
 #include "game/core/ItemManager.h"
@@ -62,15 +63,8 @@ void BeforeFirstScene(Engine&) {
 }  // namespace
 
 void RegisterGameComponents() {
-    // The persistent managers of "TitleScene".
-    ComponentRegistry::Register<ConditionManager>();
-    ComponentRegistry::Register<ItemManager>();
-    ComponentRegistry::Register<BonusManager>();
-    ComponentRegistry::Register<SoundManager>();
-    ComponentRegistry::Register<ActionManager>();
-    RegisterCommonComponents();
-    RegisterFaderComponents();
-    RegisterTitleComponents();
+    // One line per game folder, as the engine lists its modules.
+    RegisterCoreComponents();
 }
 
 int Main(int argc, char** argv) {

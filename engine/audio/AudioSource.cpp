@@ -55,12 +55,12 @@ void AudioSource::SyncPlaying() {
 }
 
 void AudioSource::Reflect(FieldVisitor& f) {
-    f.Field("loop", loop);
-    f.Field("volume", volume);
-    f.Field("pitch", pitch);
-    f.Field("mute", mute);
-    f.Field("playOnAwake", playOnAwake);
-    f.Field("group", group);
+    f.Field(VEYRA_FIELD(loop));
+    f.Field(VEYRA_FIELD(volume));
+    f.Field(VEYRA_FIELD(pitch));
+    f.Field(VEYRA_FIELD(mute));
+    f.Field(VEYRA_FIELD(playOnAwake));
+    f.Field(VEYRA_FIELD(group));
 }
 
 void AudioSource::OnEnable() {

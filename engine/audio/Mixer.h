@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/EnumNames.h"
 
 namespace veyra {
 
@@ -25,6 +26,7 @@ enum class AudioGroup {
     Effects,  ///< the sound-effect voices
     Other,    ///< video sound, tools and anything else
 };
+VEYRA_ENUM_NAMES(AudioGroup, Music, Effects, Other)
 
 /// Channels per group; the mixer allocates their sum.
 struct MixerLayout {

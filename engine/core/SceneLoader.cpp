@@ -17,6 +17,7 @@ struct PendingRef {
     std::string type;
     FieldVisitor::Binder bind;
     std::string where;
+    Binding binding = Binding::Required;
 };
 
 struct BuildContext {
@@ -94,16 +95,40 @@ public:
     void Field(const char* name, std::vector<glm::vec3>& v) override { VecList(name, v, 3); }
 
 protected:
-    void Reference(const char* name, const char* type, Binder bind) override {
+    void Enum(const char* name, int& v, std::span<const EnumName> names) override {
+        const json* j = Get(name);
+        if (!j) return;
+        if (j->is_string()) {
+            const std::string text = j->get<std::string>();
+            for (const EnumName& n : names)
+                if (n.name == text) {
+                    v = n.value;
+                    return;
+                }
+            return ctx_.Error(where_ + ": field \"" + name + "\"", "unknown name \"" + text + "\"" + NameList(names));
+        }
+        // Numbers stay readable for files written before the names.
+        if (j->is_number_integer()) {
+            const int number = j->get<int>();
+            for (const EnumName& n : names)
+                if (n.value == number) {
+                    v = number;
+                    return;
+                }
+            return ctx_.Error(where_ + ": field \"" + name + "\"", "no name has the value " + std::to_string(number) + NameList(names));
+        }
+        Wrong(name, "a name" + NameList(names));
+    }
+    void Reference(const char* name, const char* type, Binder bind, Binding binding) override {
         seen.insert(name);
         auto it = obj_.find(name);
         if (it == obj_.end()) {
-            ctx_.refs.push_back({owner_, "", name, type, std::move(bind), where_});
+            ctx_.refs.push_back({owner_, "", name, type, std::move(bind), where_, binding});
             return;
         }
         if (it->is_null() || (it->is_string() && it->get<std::string>().empty())) return;
         if (!it->is_string()) return Wrong(name, std::string("a path to a ") + type);
-        ctx_.refs.push_back({owner_, it->get<std::string>(), name, type, std::move(bind), where_});
+        ctx_.refs.push_back({owner_, it->get<std::string>(), name, type, std::move(bind), where_, binding});
     }
     void ReferenceList(const char* name, const char* type, std::function<void(size_t)> resize,
                        std::function<bool(size_t, GameObject*)> bind) override {
@@ -125,6 +150,13 @@ private:
         seen.insert(name);
         auto it = obj_.find(name);
         return it == obj_.end() ? nullptr : &*it;
+    }
+    /// " (one of A, B, C)" for short tables; long ones (item numbers) are not spelt out.
+    static std::string NameList(std::span<const EnumName> names) {
+        if (names.empty() || names.size() > 16) return "";
+        std::string out = " (one of ";
+        for (size_t i = 0; i < names.size(); ++i) out += (i ? ", " : "") + std::string(names[i].name);
+        return out + ")";
     }
     void Wrong(const char* name, const std::string& expected) {
         ctx_.Error(where_ + ": field \"" + name + "\"", "expected " + expected);

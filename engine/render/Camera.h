@@ -26,11 +26,11 @@ public:
 
     glm::vec3 Position() const;
     void Reflect(FieldVisitor& f) override {
-        f.Field("orthographic", orthographic);
-        f.Field("orthographicSize", orthographicSize);
-        f.Field("fieldOfView", fieldOfView);
-        f.Field("nearClip", nearClip);
-        f.Field("farClip", farClip);
+        f.Field(VEYRA_FIELD(orthographic));
+        f.Field(VEYRA_FIELD(orthographicSize));
+        f.Field(VEYRA_FIELD(fieldOfView));
+        f.Field(VEYRA_FIELD(nearClip));
+        f.Field(VEYRA_FIELD(farClip));
     }
 };
 

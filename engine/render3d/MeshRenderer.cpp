@@ -7,9 +7,9 @@ namespace veyra {
 void MeshRenderer::EnsureMaterials() const {
     if (materialsMade_) return;
     materialsMade_ = true;
-    for (int i = 0; i < materialCount_; ++i) {
+    for (int i = 0; i < _materialCount; ++i) {
         auto material = std::make_shared<Material>();
-        material->color = color_;
+        material->color = _color;
         materials_.push_back(std::move(material));
         owned_.push_back(true);
     }
@@ -53,9 +53,9 @@ Material* MeshRenderer::AddMaterial(const glm::vec4& color, std::string name) {
 }
 
 void MeshRenderer::Reflect(FieldVisitor& f) {
-    f.AssetKey("_mesh", mesh, AssetKind::Model);
-    f.Field("_color", color_);
-    f.Field("_materialCount", materialCount_);
+    f.AssetKey(VEYRA_FIELD(_mesh), AssetKind::Model);
+    f.Field(VEYRA_FIELD(_color));
+    f.Field(VEYRA_FIELD(_materialCount));
 }
 
 }  // namespace veyra

@@ -1,5 +1,5 @@
 #pragma once
-/// Draws a model with one material per sub-mesh.
+/// Draws a model with one material per sub-_mesh.
 ///
 /// The renderer holds shared materials, as they came from the model or the scene file.
 /// `GetMaterial` gives the renderer its own copy of a slot first, so that changing it
@@ -18,7 +18,7 @@ class MeshRenderer : public Component {
     VEYRA_COMPONENT(MeshRenderer)
 public:
     /// Model key of the mesh to draw.
-    std::string mesh;
+    std::string _mesh;
 
     size_t MaterialCount() const;
     /// Replaces every slot with shared materials (copied on first `GetMaterial`).
@@ -42,8 +42,8 @@ private:
     mutable std::vector<std::shared_ptr<Material>> materials_;
     mutable std::vector<bool> owned_;
     mutable bool materialsMade_ = false;
-    glm::vec4 color_{1.0f, 1.0f, 1.0f, 1.0f};
-    int materialCount_ = 1;
+    glm::vec4 _color{1.0f, 1.0f, 1.0f, 1.0f};
+    int _materialCount = 1;
 };
 
 }  // namespace veyra

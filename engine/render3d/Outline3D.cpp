@@ -5,8 +5,8 @@
 namespace veyra {
 
 void Outline3D::Reflect(FieldVisitor& f) {
-    f.Field("_outlineColor", outlineColor);
-    f.Field("_outlineWidth", outlineWidth);
+    f.Field(VEYRA_FIELD(_outlineColor));
+    f.Field(VEYRA_FIELD(_outlineWidth));
 }
 
 }  // namespace veyra

@@ -11,9 +11,9 @@ class Outline3D : public Component {
     VEYRA_COMPONENT(Outline3D)
 public:
     /// Colour of the outline; alpha 0 hides it.
-    glm::vec4 outlineColor{1.0f, 1.0f, 1.0f, 1.0f};
+    glm::vec4 _outlineColor{1.0f, 1.0f, 1.0f, 1.0f};
     /// Width in screen pixels.
-    float outlineWidth = 2.0f;
+    float _outlineWidth = 2.0f;
 
     void Reflect(FieldVisitor& f) override;
 };

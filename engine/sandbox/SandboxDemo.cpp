@@ -12,13 +12,13 @@
 namespace veyra {
 
 void SandboxDemo::Reflect(FieldVisitor& f) {
-    f.Field("button", button);
-    f.Field("status", status);
-    f.Field("sound", sound);
-    f.Field("soundClip", soundClip);
-    f.Field("pulse", pulse);
-    f.Field("video", video);
-    f.Field("videoStatus", videoStatus);
+    f.Field(VEYRA_FIELD(button));
+    f.Field(VEYRA_FIELD(status));
+    f.Field(VEYRA_FIELD(sound));
+    f.Field(VEYRA_FIELD(soundClip));
+    f.Field(VEYRA_FIELD(pulse));
+    f.Field(VEYRA_FIELD(video));
+    f.Field(VEYRA_FIELD(videoStatus));
 }
 
 void SandboxDemo::OnStarted() {
@@ -55,8 +55,8 @@ void SandboxDemo::OnStarted() {
 }
 
 void SandboxDraggable::Reflect(FieldVisitor& f) {
-    f.Field("dropTag", dropTag);
-    f.Field("status", status);
+    f.Field(VEYRA_FIELD(dropTag));
+    f.Field(VEYRA_FIELD(status));
 }
 
 bool SandboxDraggable::HandlesPointerEvent(PointerEventType type) const {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
+#include "engine/core/EnumNames.h"
 
 namespace veyra {
 
@@ -26,6 +27,8 @@ enum class TextAlign {
     MiddleLeft, MiddleCenter, MiddleRight,
     LowerLeft, LowerCenter, LowerRight,
 };
+VEYRA_ENUM_NAMES(TextAlign, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+                 LowerCenter, LowerRight)
 
 struct TextStyle {
     std::string fontKey;          ///< font key in the manifest ("NotoSansJP-VariableFont_wght")

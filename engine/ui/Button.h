@@ -24,7 +24,7 @@ public:
 
     bool HandlesPointerEvent(PointerEventType type) const override;
     void OnPointerEvent(PointerEventType type, PointerEventData& data) override;
-    void Reflect(FieldVisitor& f) override { f.Field("interactable", interactable); }
+    void Reflect(FieldVisitor& f) override { f.Field(VEYRA_FIELD(interactable)); }
 
 private:
     std::vector<std::function<void()>> onClick_;

@@ -45,10 +45,10 @@ Canvas* Canvas::RootCanvasOn(const GameObject* o) {
 }
 
 void Canvas::Reflect(FieldVisitor& f) {
-    f.Field("renderMode", renderMode);
-    f.Field("sortingOrder", sortingOrder);
-    f.Field("worldCamera", worldCamera);
-    f.Field("planeDistance", planeDistance);
+    f.Field(VEYRA_FIELD(renderMode));
+    f.Field(VEYRA_FIELD(sortingOrder));
+    f.Field(VEYRA_FIELD(worldCamera));
+    f.Field(VEYRA_FIELD(planeDistance));
 }
 
 bool GroupsAllowInteraction(const GameObject* o) {

@@ -21,10 +21,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
 #include "engine/render/Camera.h"
+#include "engine/core/EnumNames.h"
 
 namespace veyra {
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1 };
+VEYRA_ENUM_NAMES(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera)
 
 class Canvas : public Component {
     VEYRA_COMPONENT(Canvas)
@@ -61,8 +63,8 @@ public:
 
     float ScaleFor(glm::vec2 screen) const;
     void Reflect(FieldVisitor& f) override {
-        f.Field("referenceResolution", referenceResolution);
-        f.Field("matchWidthOrHeight", matchWidthOrHeight);
+        f.Field(VEYRA_FIELD(referenceResolution));
+        f.Field(VEYRA_FIELD(matchWidthOrHeight));
     }
 };
 
@@ -83,9 +85,9 @@ public:
     bool blocksRaycasts = true;
 
     void Reflect(FieldVisitor& f) override {
-        f.Field("alpha", alpha);
-        f.Field("interactable", interactable);
-        f.Field("blocksRaycasts", blocksRaycasts);
+        f.Field(VEYRA_FIELD(alpha));
+        f.Field(VEYRA_FIELD(interactable));
+        f.Field(VEYRA_FIELD(blocksRaycasts));
     }
 };
 

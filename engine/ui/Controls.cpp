@@ -46,19 +46,19 @@ float Slider::Clamped(float v) const {
 }
 
 float Slider::NormalizedValue() const {
-    return maxValue == minValue ? 0.0f : (value_ - minValue) / (maxValue - minValue);
+    return maxValue == minValue ? 0.0f : (value - minValue) / (maxValue - minValue);
 }
 
 void Slider::SetValueWithoutNotify(float v) {
-    value_ = Clamped(v);
+    value = Clamped(v);
     UpdateHandle();
 }
 
 void Slider::SetValue(float v) {
-    float old = value_;
+    float old = value;
     SetValueWithoutNotify(v);
-    if (value_ == old) return;
-    CallAll(onValueChanged_, value_);
+    if (value == old) return;
+    CallAll(onValueChanged_, value);
 }
 
 void Slider::UpdateHandle() {
@@ -90,12 +90,12 @@ void Slider::OnPointerEvent(PointerEventType, PointerEventData& data) {
 }
 
 void Slider::Reflect(FieldVisitor& f) {
-    f.Field("minValue", minValue);
-    f.Field("maxValue", maxValue);
-    f.Field("wholeNumbers", wholeNumbers);
-    f.Field("interactable", interactable);
-    f.Field("value", value_);
-    f.Field("handleRect", handleRect);
+    f.Field(VEYRA_FIELD(minValue));
+    f.Field(VEYRA_FIELD(maxValue));
+    f.Field(VEYRA_FIELD(wholeNumbers));
+    f.Field(VEYRA_FIELD(interactable));
+    f.Field(VEYRA_FIELD(value));
+    f.Field(VEYRA_FIELD(handleRect));
 }
 
 // ---- InputField ----
@@ -113,18 +113,18 @@ void DropLastCodePoint(std::string& s) {
 }
 }  // namespace
 
-void InputField::SetText(const std::string& text) {
-    std::string next = text;
+void InputField::SetText(const std::string& value) {
+    std::string next = value;
     while (characterLimit > 0 && CodePoints(next) > static_cast<size_t>(characterLimit)) DropLastCodePoint(next);
-    if (next == text_) return;
-    text_ = next;
+    if (next == text) return;
+    text = next;
     Show();
-    CallAll(onValueChanged_, text_);
+    CallAll(onValueChanged_, text);
 }
 
 void InputField::Show() {
-    if (Text* t = textComponent.Get()) t->text = text_;
-    if (GameObject* p = placeholder.Get()) p->SetActive(text_.empty());
+    if (Text* t = textComponent.Get()) t->text = text;
+    if (GameObject* p = placeholder.Get()) p->SetActive(text.empty());
 }
 
 void InputField::OnPointerEvent(PointerEventType, PointerEventData& data) {
@@ -140,7 +140,7 @@ void InputField::Update() {
         EndEdit();
         return;
     }
-    std::string next = text_;
+    std::string next = text;
     if (Input::BackspacePressed()) DropLastCodePoint(next);
     next += Input::TypedText();
     SetText(next);
@@ -152,15 +152,15 @@ void InputField::OnDisable() {
 
 void InputField::EndEdit() {
     focused_ = false;
-    CallAll(onEndEdit_, text_);
+    CallAll(onEndEdit_, text);
 }
 
 void InputField::Reflect(FieldVisitor& f) {
-    f.Field("text", text_);
-    f.Field("interactable", interactable);
-    f.Field("characterLimit", characterLimit);
-    f.Field("textComponent", textComponent);
-    f.Field("placeholder", placeholder);
+    f.Field(VEYRA_FIELD(text));
+    f.Field(VEYRA_FIELD(interactable));
+    f.Field(VEYRA_FIELD(characterLimit));
+    f.Field(VEYRA_FIELD(textComponent));
+    f.Field(VEYRA_FIELD(placeholder));
 }
 
 // ---- GridLayoutGroup ----
@@ -190,10 +190,10 @@ void GridLayoutGroup::SetLayout() {
 }
 
 void GridLayoutGroup::Reflect(FieldVisitor& f) {
-    f.Field("cellSize", cellSize);
-    f.Field("spacing", spacing);
-    f.Field("padding", padding);
-    f.Field("constraintCount", constraintCount);
+    f.Field(VEYRA_FIELD(cellSize));
+    f.Field(VEYRA_FIELD(spacing));
+    f.Field(VEYRA_FIELD(padding));
+    f.Field(VEYRA_FIELD(constraintCount));
 }
 
 }  // namespace veyra

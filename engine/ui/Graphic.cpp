@@ -20,8 +20,8 @@ bool Graphic::HitTest(glm::vec2 screenPoint) const {
 }
 
 void Graphic::ReflectGraphic(FieldVisitor& f) {
-    f.Field("color", color);
-    f.Field("raycastTarget", raycastTarget);
+    f.Field(VEYRA_FIELD(color));
+    f.Field(VEYRA_FIELD(raycastTarget));
 }
 
 }  // namespace veyra

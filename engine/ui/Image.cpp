@@ -41,7 +41,7 @@ void RawImage::SetNativeSize() { FitRectTo(Rect(), texture.get()); }
 
 void RawImage::Reflect(FieldVisitor& f) {
     ReflectGraphic(f);
-    f.Field("uvRect", uvRect);
+    f.Field(VEYRA_FIELD(uvRect));
 }
 
 }  // namespace veyra

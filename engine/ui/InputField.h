@@ -25,9 +25,9 @@ public:
     Ref<Text> textComponent;
     Ref<GameObject> placeholder;
 
-    const std::string& GetText() const { return text_; }
+    const std::string& GetText() const { return text; }
     /// Sets the text (cut to the limit) and calls `onValueChanged` when it changed.
-    void SetText(const std::string& text);
+    void SetText(const std::string& value);
     bool IsFocused() const { return focused_; }
     void AddValueChangedListener(std::function<void(const std::string&)> fn) { onValueChanged_.push_back(std::move(fn)); }
     void AddEndEditListener(std::function<void(const std::string&)> fn) { onEndEdit_.push_back(std::move(fn)); }
@@ -42,7 +42,7 @@ public:
 private:
     void EndEdit();
     void Show();
-    std::string text_;
+    std::string text;
     bool focused_ = false;
     std::vector<std::function<void(const std::string&)>> onValueChanged_;
     std::vector<std::function<void(const std::string&)>> onEndEdit_;

@@ -21,18 +21,18 @@ UiRect RectTransform::ParentRect() const {
 }
 
 UiRect RectTransform::Rect() const {
-    glm::vec2 size = sizeDelta_;
+    glm::vec2 size = sizeDelta;
     if (Canvas* canvas = Canvas::RootCanvasOn(gameObject())) {
         size = canvas->Size();
     } else {
-        size += ParentRect().Size() * (anchorMax_ - anchorMin_);
+        size += ParentRect().Size() * (anchorMax - anchorMin);
     }
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
 glm::vec2 RectTransform::AnchorReference() const {
     UiRect parent = ParentRect();
-    glm::vec2 anchor = glm::mix(anchorMin_, anchorMax_, pivot_);
+    glm::vec2 anchor = glm::mix(anchorMin, anchorMax, pivot);
     return parent.Min() + parent.Size() * anchor;
 }
 
@@ -49,50 +49,50 @@ void RectTransform::Sync() const {
     glm::vec3 local = t.LocalPosition();
     glm::vec2 xy(local.x, local.y);
     glm::vec2 reference = AnchorReference();
-    bool adopt = written_ ? xy != lastWritten_ : xy != glm::vec2(0.0f);
-    if (adopt) anchoredPosition_ = xy - reference;
-    glm::vec2 derived = reference + anchoredPosition_;
+    bool adopt = written ? xy != lastWritten : xy != glm::vec2(0.0f);
+    if (adopt) anchoredPosition = xy - reference;
+    glm::vec2 derived = reference + anchoredPosition;
     t.SetLocalPosition({derived.x, derived.y, local.z});
-    lastWritten_ = derived;
-    written_ = true;
+    lastWritten = derived;
+    written = true;
 }
 
 glm::vec2 RectTransform::AnchoredPosition() const {
     Sync();
-    return anchoredPosition_;
+    return anchoredPosition;
 }
 
-void RectTransform::SetAnchorMin(glm::vec2 v) { SetAnchors(v, anchorMax_); }
-void RectTransform::SetAnchorMax(glm::vec2 v) { SetAnchors(anchorMin_, v); }
+void RectTransform::SetAnchorMin(glm::vec2 v) { SetAnchors(v, anchorMax); }
+void RectTransform::SetAnchorMax(glm::vec2 v) { SetAnchors(anchorMin, v); }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     Change([&] {
-        anchorMin_ = min;
-        anchorMax_ = max;
+        anchorMin = min;
+        anchorMax = max;
     });
 }
 
-void RectTransform::SetPivot(glm::vec2 v) { Change([&] { pivot_ = v; }); }
-void RectTransform::SetAnchoredPosition(glm::vec2 v) { Change([&] { anchoredPosition_ = v; }); }
-void RectTransform::SetSizeDelta(glm::vec2 v) { Change([&] { sizeDelta_ = v; }); }
+void RectTransform::SetPivot(glm::vec2 v) { Change([&] { pivot = v; }); }
+void RectTransform::SetAnchoredPosition(glm::vec2 v) { Change([&] { anchoredPosition = v; }); }
+void RectTransform::SetSizeDelta(glm::vec2 v) { Change([&] { sizeDelta = v; }); }
 
 void RectTransform::SetSize(glm::vec2 size) {
-    SetSizeDelta(size - ParentRect().Size() * (anchorMax_ - anchorMin_));
+    SetSizeDelta(size - ParentRect().Size() * (anchorMax - anchorMin));
 }
 
-glm::vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - sizeDelta_ * pivot_; }
-glm::vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + sizeDelta_ * (glm::vec2(1.0f) - pivot_); }
+glm::vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - sizeDelta * pivot; }
+glm::vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + sizeDelta * (glm::vec2(1.0f) - pivot); }
 
 void RectTransform::SetOffsetMin(glm::vec2 v) {
     glm::vec2 offset = v - OffsetMin();
-    sizeDelta_ -= offset;
-    SetAnchoredPosition(anchoredPosition_ + offset * (glm::vec2(1.0f) - pivot_));
+    sizeDelta -= offset;
+    SetAnchoredPosition(anchoredPosition + offset * (glm::vec2(1.0f) - pivot));
 }
 
 void RectTransform::SetOffsetMax(glm::vec2 v) {
     glm::vec2 offset = v - OffsetMax();
-    sizeDelta_ += offset;
-    SetAnchoredPosition(anchoredPosition_ + offset * pivot_);
+    sizeDelta += offset;
+    SetAnchoredPosition(anchoredPosition + offset * pivot);
 }
 
 glm::vec3 RectTransform::LocalPosition() const {
@@ -102,7 +102,7 @@ glm::vec3 RectTransform::LocalPosition() const {
 
 void RectTransform::SetLocalPosition(glm::vec3 p) {
     Sync();
-    anchoredPosition_ = glm::vec2(p) - AnchorReference();
+    anchoredPosition = glm::vec2(p) - AnchorReference();
     glm::vec3 local = transform().LocalPosition();
     transform().SetLocalPosition({local.x, local.y, p.z});
     Sync();
@@ -165,11 +165,11 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 screenPoint) const {
 }
 
 void RectTransform::Reflect(FieldVisitor& f) {
-    f.Field("anchorMin", anchorMin_);
-    f.Field("anchorMax", anchorMax_);
-    f.Field("pivot", pivot_);
-    f.Field("anchoredPosition", anchoredPosition_);
-    f.Field("sizeDelta", sizeDelta_);
+    f.Field(VEYRA_FIELD(anchorMin));
+    f.Field(VEYRA_FIELD(anchorMax));
+    f.Field(VEYRA_FIELD(pivot));
+    f.Field(VEYRA_FIELD(anchoredPosition));
+    f.Field(VEYRA_FIELD(sizeDelta));
 }
 
 }  // namespace veyra

@@ -41,11 +41,11 @@ struct UiRect {
 class RectTransform : public Component {
     VEYRA_COMPONENT(RectTransform)
 public:
-    glm::vec2 AnchorMin() const { return anchorMin_; }
-    glm::vec2 AnchorMax() const { return anchorMax_; }
-    glm::vec2 Pivot() const { return pivot_; }
+    glm::vec2 AnchorMin() const { return anchorMin; }
+    glm::vec2 AnchorMax() const { return anchorMax; }
+    glm::vec2 Pivot() const { return pivot; }
     glm::vec2 AnchoredPosition() const;
-    glm::vec2 SizeDelta() const { return sizeDelta_; }
+    glm::vec2 SizeDelta() const { return sizeDelta; }
     void SetAnchorMin(glm::vec2 v);
     void SetAnchorMax(glm::vec2 v);
     /// Both anchors at once (a point when equal, a stretch otherwise).
@@ -114,13 +114,13 @@ private:
         Sync();
     }
 
-    glm::vec2 anchorMin_{0.5f};
-    glm::vec2 anchorMax_{0.5f};
-    glm::vec2 pivot_{0.5f};
-    mutable glm::vec2 anchoredPosition_{0.0f};
-    glm::vec2 sizeDelta_{100.0f};
-    mutable glm::vec2 lastWritten_{0.0f};  ///< local x, y as last written by Sync
-    mutable bool written_ = false;
+    glm::vec2 anchorMin{0.5f};
+    glm::vec2 anchorMax{0.5f};
+    glm::vec2 pivot{0.5f};
+    mutable glm::vec2 anchoredPosition{0.0f};
+    glm::vec2 sizeDelta{100.0f};
+    mutable glm::vec2 lastWritten{0.0f};  ///< local x, y as last written by Sync
+    mutable bool written = false;
 };
 
 /// The RectTransform of `o`, or null.

@@ -22,7 +22,7 @@ public:
     bool interactable = true;
     Ref<RectTransform> handleRect;
 
-    float Value() const { return value_; }
+    float Value() const { return value; }
     /// Clamps (and rounds with `wholeNumbers`), moves the handle, and calls the listeners
     /// when the value changed.
     void SetValue(float v);
@@ -41,7 +41,7 @@ private:
     float Clamped(float v) const;
     void UpdateHandle();
     void SetFromPointer(glm::vec2 screenPoint);
-    float value_ = 0.0f;
+    float value = 0.0f;
     std::vector<std::function<void(float)>> onValueChanged_;
 };
 

@@ -39,11 +39,11 @@ UiRect Text::QuadFor(const Texture* texture) const {
 }
 
 void Text::Reflect(FieldVisitor& f) {
-    f.Field("text", text);
-    f.AssetKey("font", font, AssetKind::Font);
-    f.Field("fontSize", fontSize);
-    f.Field("alignment", alignment);
-    f.Field("lineSpacing", lineSpacing);
+    f.Field(VEYRA_FIELD(text));
+    f.AssetKey(VEYRA_FIELD(font), AssetKind::Font);
+    f.Field(VEYRA_FIELD(fontSize));
+    f.Field(VEYRA_FIELD(alignment));
+    f.Field(VEYRA_FIELD(lineSpacing));
     ReflectGraphic(f);
 }
 

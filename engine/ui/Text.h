@@ -41,8 +41,8 @@ public:
     glm::vec2 effectDistance{1.0f, -1.0f};
 
     void Reflect(FieldVisitor& f) override {
-        f.Field("effectColor", effectColor);
-        f.Field("effectDistance", effectDistance);
+        f.Field(VEYRA_FIELD(effectColor));
+        f.Field(VEYRA_FIELD(effectDistance));
     }
 };
 

@@ -23,12 +23,12 @@ VideoPlayer::~VideoPlayer() = default;
 double VideoPlayer::Length() const { return loaded_ ? loaded_->info.duration : 0.0; }
 
 void VideoPlayer::Reflect(FieldVisitor& f) {
-    f.AssetKey("clip", clip, AssetKind::Video);
-    f.Field("_target", targetTexture);
-    f.Field("playOnAwake", playOnAwake);
-    f.Field("isLooping", isLooping);
-    f.Field("audioOutputMode", audioOutputMode);
-    f.Field("audioSource", audioSource);
+    f.AssetKey(VEYRA_FIELD(clip), AssetKind::Video);
+    f.Field(VEYRA_FIELD(_target));
+    f.Field(VEYRA_FIELD(playOnAwake));
+    f.Field(VEYRA_FIELD(isLooping));
+    f.Field(VEYRA_FIELD(audioOutputMode));
+    f.Field(VEYRA_FIELD(audioSource));
 }
 
 void VideoPlayer::OnEnable() {
@@ -94,7 +94,7 @@ void VideoPlayer::RaiseEnd() {
 }
 
 RawImage* VideoPlayer::Target() const {
-    if (RawImage* target = targetTexture.Get()) return target;
+    if (RawImage* target = _target.Get()) return target;
     return gameObject() ? gameObject()->GetComponent<RawImage>() : nullptr;
 }
 

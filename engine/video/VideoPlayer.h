@@ -24,6 +24,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 
 namespace veyra {
 
@@ -40,6 +41,7 @@ enum class VideoAudioOutputMode {
     AudioSource,  ///< played by `audioSource`, at that source's volume and mute
     Direct,       ///< played on a mixer channel at the player's direct volume and mute
 };
+VEYRA_ENUM_NAMES(VideoAudioOutputMode, None, AudioSource, Direct)
 
 class VideoPlayer : public Component {
     VEYRA_COMPONENT(VideoPlayer)
@@ -52,7 +54,7 @@ public:
     /// The video's asset key. A new key takes effect at the next `Play` from stopped.
     std::string clip;
     /// Where the pictures go; when null, a RawImage on this object (if any).
-    Ref<RawImage> targetTexture;
+    Ref<RawImage> _target;
     bool playOnAwake = true;
     bool isLooping = false;
     VideoAudioOutputMode audioOutputMode = VideoAudioOutputMode::Direct;

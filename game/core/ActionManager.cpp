@@ -110,17 +110,17 @@ void ActionManager::FadeOut3DObject(GameObject* target, float duration, Action a
 
 Routine ActionManager::FadeOutOutline(Ref<Outline3D> outline, float duration) {
     if (!outline) co_return;
-    const glm::vec4 start = outline->outlineColor;
+    const glm::vec4 start = outline->_outlineColor;
     const glm::vec4 end{start.r, start.g, start.b, 0.0f};
     float elapsed = 0.0f;
     while (elapsed < duration) {
         elapsed += Time::DeltaTime();
         const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
         if (!outline) co_return;
-        outline->outlineColor = start + (end - start) * t;
+        outline->_outlineColor = start + (end - start) * t;
         co_await NextFrame();
     }
-    if (outline) outline->outlineColor = end;
+    if (outline) outline->_outlineColor = end;
 }
 
 void ActionManager::Blink(GameObject* target, float duration, Action action) {

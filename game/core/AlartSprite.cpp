@@ -66,12 +66,12 @@ void AlartSprite::Create(std::function<void(AlartSprite*)> onCreatedCallback) {
 }
 
 void AlartSprite::Reflect(FieldVisitor& f) {
-    f.Field("_text", _text);
-    f.Field("_yes", _yes);
-    f.Field("_no", _no);
-    f.Field("_backButton", _backButton);
-    f.Field("_backButtonText", _backButtonText);
-    f.Field("fade", fade);
+    f.Field(VEYRA_FIELD(_text));
+    f.Field(VEYRA_FIELD(_yes));
+    f.Field(VEYRA_FIELD(_no));
+    f.Field(VEYRA_FIELD(_backButton));
+    f.Field(VEYRA_FIELD(_backButtonText));
+    f.Field(VEYRA_FIELD(fade));
 }
 
 void AlartSprite::OnCreated() {

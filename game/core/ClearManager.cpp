@@ -48,11 +48,11 @@ std::string ClearManager::ClearPictureKey() {
 }
 
 void ClearManager::Reflect(FieldVisitor& f) {
-    f.Field("_icon", _icon);
-    f.Field("_sentence", _sentence);
-    f.Field("_touchBlock", _touchBlock);
-    f.Field("_fadeImage", _fadeImage);
-    f.Field("_imageBack", _imageBack);
+    f.Field(VEYRA_FIELD(_icon));
+    f.Field(VEYRA_FIELD(_sentence));
+    f.Field(VEYRA_FIELD(_touchBlock));
+    f.Field(VEYRA_FIELD(_fadeImage));
+    f.Field(VEYRA_FIELD(_imageBack));
 }
 
 void ClearManager::OnStarted() {

@@ -82,13 +82,4 @@ void Common::TouchBlockWithTime(float time) {
 
 void Common::Update() { Log(std::to_string(touchBlockCount) + " touchBlockCount"); }
 
-void RegisterCommonComponents() {
-    ComponentRegistry::Register<Common>();
-    ComponentRegistry::Register<CsvData>();
-    ComponentRegistry::Register<CsvManager>();
-    ComponentRegistry::Register<SentenceManager>();
-    ComponentRegistry::Register<GameController>();
-    GetItemSeams().touchBlock = &Common::TouchBlockWithTime;
-}
-
 }  // namespace veyra::game

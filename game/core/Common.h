@@ -45,8 +45,4 @@ public:
     void Update() override;
 };
 
-/// Registers the text-table, language, controller and common components, and hands the
-/// touch block to the item manager.
-void RegisterCommonComponents();
-
 }  // namespace veyra::game

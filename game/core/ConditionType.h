@@ -1,6 +1,8 @@
 #pragma once
 /// Progress flags by condition number: puzzles solved and story steps passed.
 
+#include "engine/core/EnumNames.h"
+
 namespace veyra::game {
 
 /// The named progress flags. Flags are stored for every number from 2001 to 2400; the
@@ -78,5 +80,19 @@ enum class ConditionType : int {
     OpenTutorialBox = 2110,
     OpenTutorialDoor = 2111,
 };
+/// Scene files name flags by these names ("Tutorial").
+VEYRA_ENUM_NAMES(ConditionType, Not, Tutorial, Escape, ClearScene1, ClearScene2, ClearScene3, Opening1, Opening2,
+                 Opening3, ShowBonusStageAlert, TutorialWatermelonGame, ClearWatermelonGame, TutorialOneStroke,
+                 ClearOneStroke, TutorialChessGame, ClearChessGame, TutorialSlideGame, ClearSlideGame,
+                 TurialMergePuzzle, ClearMergePuzzle, TutorialFillInPuzzle, ClearFillInPuzzle,
+                 TutorialScrewRemoverGame, ClearScrewRemoverGame, TutorialWaterPipeGame, ClearWaterPiepGame1,
+                 BatterySet1, InputLocker1_1, InputLocker1_2, InputLocker1_3, InputPc1, InputLocker2, InputDrawer3,
+                 InputLockerLeft3, InputLockerRight3, InputToolbox4, InputSilverKeyBook3, InputSilverKeyCase3,
+                 InputSilverKeyBag2, InputSuitcase2, InputTrumpet2, InputJewelryBox4, InputDoor1, InputSafe2,
+                 InputBlackBoardCase1, SwitchOn2, RemoconOn, InputFan4, InputLocker4, InputSilverKeyBag3,
+                 ClearBonusStage, InputCoolerBox5, InputLocker5, InputPhone5, InputTrash6, InputBookShelfDrawer6,
+                 InputLockerLeft7, InputLockerRight7_1, InputLockerRight7_3, ScreenUp5, InputLocker8, InputSafe8,
+                 InputToolbox8, InputSuitcase6, InputClock8, InputSilverKey7, InputLocker6, BatterySet2,
+                 InputTutorialBox, OpenTutorialBox, OpenTutorialDoor)
 
 }  // namespace veyra::game

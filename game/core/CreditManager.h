@@ -23,8 +23,8 @@ public:
     void Touch();
 
     void Reflect(FieldVisitor& f) override {
-        f.Field("_touchBlock", _touchBlock);
-        f.Field("_backButton", _backButton);
+        f.Field(VEYRA_FIELD(_touchBlock));
+        f.Field(VEYRA_FIELD(_backButton));
     }
     void OnCreated() override;
 };

@@ -29,7 +29,7 @@ public:
     /// Never null.
     CsvData* GetCsvData(const std::string& key);
 
-    void Reflect(FieldVisitor& f) override { f.AssetKey("tableTemplate", tableTemplate, AssetKind::Template); }
+    void Reflect(FieldVisitor& f) override { f.AssetKey(VEYRA_FIELD(tableTemplate), AssetKind::Template); }
 
 protected:
     void OnCreated() override;

@@ -171,11 +171,4 @@ Routine FadeManager::TransScene(std::string scene, float interval) {
     transitioning_ = false;
 }
 
-void RegisterFaderComponents() {
-    ComponentRegistry::Register<FadeManager>();
-    ComponentRegistry::Register<LoadingManager>();
-    ComponentRegistry::Register<AlartSprite>();
-    ComponentRegistry::Register<PlaceholderScene>();
-}
-
 }  // namespace veyra::game

@@ -70,7 +70,7 @@ public:
     /// scenes and the mini-game scene ("TitleScene", "ClearScene", "GameScene9" get none).
     static bool ShowsLoadingText(const std::string& scene);
 
-    void Reflect(FieldVisitor& f) override { f.Field("fadeColor", fadeColor); }
+    void Reflect(FieldVisitor& f) override { f.Field(VEYRA_FIELD(fadeColor)); }
     void OnCreated() override;
     void OnDestroy() override;
 
@@ -85,9 +85,5 @@ private:
     bool transitioning_ = false;
     RoutineId loadingTextRoutine_;
 };
-
-/// Registers the fader, the busy overlay, the yes/no dialog and the placeholder scenes'
-/// component.
-void RegisterFaderComponents();
 
 }  // namespace veyra::game

@@ -29,8 +29,8 @@ void ClearPopup::CreateFrom(const std::string& templateKey) {
 }
 
 void ClearPopup::ReflectPopup(FieldVisitor& f) {
-    f.Field("_speed", _speed);
-    f.Field("_backButton", _backButton);
+    f.Field(VEYRA_FIELD(_speed));
+    f.Field(VEYRA_FIELD(_backButton));
 }
 
 void ClearPopup::OnCreated() {
@@ -68,7 +68,7 @@ void GameClear::Create() { CreateFrom(kTemplate); }
 
 void GameClear::Reflect(FieldVisitor& f) {
     ReflectPopup(f);
-    f.Field("Install", Install);
+    f.Field(VEYRA_FIELD(Install));
 }
 
 void GameClear::OnStarted() {

@@ -1,5 +1,6 @@
 // The item tables: enumerator names, slot pictures and drag sounds.
 #include <algorithm>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "game/core/ItemManager.h"
@@ -242,6 +243,15 @@ std::string ItemTypeName(ItemType type) {
     for (const NamedType& n : kNames)
         if (n.value == v) return n.name;
     return std::to_string(v);
+}
+
+std::span<const EnumName> EnumNames(ItemType) {
+    static const std::vector<EnumName> names = [] {
+        std::vector<EnumName> out;
+        for (const NamedType& n : kNames) out.push_back({n.name, n.value});
+        return out;
+    }();
+    return names;
 }
 
 std::string ItemManager::GetItemFilePath(ItemType type) {

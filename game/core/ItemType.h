@@ -1,7 +1,10 @@
 #pragma once
 /// Item numbers and close-up kinds.
 
+#include <span>
 #include <string>
+
+#include "engine/core/EnumNames.h"
 
 namespace veyra::game {
 
@@ -144,5 +147,7 @@ enum class ItemType : int {
 
 /// The enumerator's name ("Chalk1"), or the number in decimal for a value without one.
 std::string ItemTypeName(ItemType type);
+/// The names scene files write for item numbers ("Chalk1").
+std::span<const EnumName> EnumNames(ItemType);
 
 }  // namespace veyra::game

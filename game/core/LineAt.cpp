@@ -11,7 +11,7 @@ void LineAt::Create() { CreateFrom(kTemplate); }
 
 void LineAt::Reflect(FieldVisitor& f) {
     ReflectPopup(f);
-    f.Field("lineAtImage", lineAtImage);
+    f.Field(VEYRA_FIELD(lineAtImage));
 }
 
 void LineAt::OnStarted() {

@@ -7,10 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
-
-namespace veyra {
-class Text;
-}
+#include "engine/ui/Text.h"
 
 namespace veyra::game {
 
@@ -24,8 +21,8 @@ public:
     Ref<GameObject> _backToTitle;
 
     void Reflect(FieldVisitor& f) override {
-        f.Field("_sceneName", _sceneName);
-        f.Field("_backToTitle", _backToTitle);
+        f.Field(VEYRA_FIELD(_sceneName));
+        f.Field(VEYRA_FIELD(_backToTitle));
     }
     /// Wires the button at once, so a tap in the very first frame already counts.
     void OnCreated() override;

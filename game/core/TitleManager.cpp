@@ -97,22 +97,22 @@ std::string TitleManager::NextScene(int buttonPushNumber, bool escape, bool clea
 }
 
 void TitleManager::Reflect(FieldVisitor& f) {
-    f.Field("SplashFlg", SplashFlg);
-    f.Field("_touchBlock", _touchBlock);
-    f.Field("_imageBack", _imageBack);
-    f.Field("_imageBack2", _imageBack2);
-    f.Field("_titleText", _titleText);
-    f.Field("_restartButton", _restartButton);
-    f.Field("_bonusButton", _bonusButton);
-    f.Field("_buttonMinigame", _buttonMinigame);
-    f.Field("_restart", _restart);
-    f.Field("_restartText", _restartText);
-    f.Field("_yes", _yes);
-    f.Field("_no", _no);
-    f.Field("_movie", _movie);
-    f.Field("_movie2", _movie2);
-    f.Field("splash", splash);
-    f.Field("_white", _white);
+    f.Field(VEYRA_FIELD(SplashFlg));
+    f.Field(VEYRA_FIELD(_touchBlock));
+    f.Field(VEYRA_FIELD(_imageBack));
+    f.Field(VEYRA_FIELD(_imageBack2));
+    f.Field(VEYRA_FIELD(_titleText));
+    f.Field(VEYRA_FIELD(_restartButton));
+    f.Field(VEYRA_FIELD(_bonusButton));
+    f.Field(VEYRA_FIELD(_buttonMinigame));
+    f.Field(VEYRA_FIELD(_restart));
+    f.Field(VEYRA_FIELD(_restartText));
+    f.Field(VEYRA_FIELD(_yes));
+    f.Field(VEYRA_FIELD(_no));
+    f.Field(VEYRA_FIELD(_movie));
+    f.Field(VEYRA_FIELD(_movie2));
+    f.Field(VEYRA_FIELD(splash));
+    f.Field(VEYRA_FIELD(_white));
 }
 
 void TitleManager::OnCreated() {
@@ -369,18 +369,6 @@ void TitleManager::StartBonusStage() {
         if (BonusManager* bonus = BonusManager::instance()) bonus->ResetAll();
     }
     LoadScene("GameScene4");
-}
-
-}  // namespace veyra::game
-
-namespace veyra::game {
-
-void RegisterTitleComponents() {
-    ComponentRegistry::Register<TitleManager>();
-    ComponentRegistry::Register<ClearManager>();
-    ComponentRegistry::Register<GameClear>();
-    ComponentRegistry::Register<LineAt>();
-    ComponentRegistry::Register<CreditManager>();
 }
 
 }  // namespace veyra::game

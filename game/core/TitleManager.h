@@ -116,10 +116,3 @@ private:
 };
 
 }  // namespace veyra::game
-
-namespace veyra::game {
-
-/// Registers the title, clear and credits components.
-void RegisterTitleComponents();
-
-}  // namespace veyra::game

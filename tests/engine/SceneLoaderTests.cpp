@@ -8,6 +8,7 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/Log.h"
+#include "engine/text/TextRenderer.h"
 #include "support/TempDir.h"
 
 namespace veyra {
@@ -21,20 +22,22 @@ public:
     std::string label;
     Color tint{0.0f};
     std::vector<int> answer;
+    TextAlign alignment = TextAlign::UpperLeft;
     Ref<GameObject> desk;       // bound by convention
     Ref<GameObject> lamp;       // bound by explicit path
     Ref<Desk> other;            // a component reference
     std::vector<Ref<GameObject>> buttons;
     void Reflect(FieldVisitor& f) override {
-        f.Field("count", count);
-        f.Field("speed", speed);
-        f.Field("label", label);
-        f.Field("tint", tint);
-        f.Field("answer", answer);
-        f.Field("desk", desk);
-        f.Field("lamp", lamp);
-        f.Field("other", other);
-        f.Field("buttons", buttons);
+        f.Field(VEYRA_FIELD(count));
+        f.Field(VEYRA_FIELD(speed));
+        f.Field(VEYRA_FIELD(label));
+        f.Field(VEYRA_FIELD(tint));
+        f.Field(VEYRA_FIELD(answer));
+        f.Field(VEYRA_FIELD(alignment));
+        f.Field(VEYRA_FIELD(desk));
+        f.Field(VEYRA_FIELD(lamp));
+        f.Field(VEYRA_FIELD(other));
+        f.Field(VEYRA_FIELD(buttons));
     }
 };
 
@@ -62,7 +65,7 @@ struct SceneLoaderTest : ::testing::Test {
 TEST_F(SceneLoaderTest, FieldsAndReferencesBind) {
     ASSERT_TRUE(Load(R"(
         {"name": "View1", "components": [{"type": "Desk", "count": 3, "speed": 1.5, "label": "hi",
-            "tint": "#ff000080", "answer": [1, 2, 3], "lamp": "shelf/lamp", "other": "/Other",
+            "tint": "#ff000080", "answer": [1, 2, 3], "alignment": "LowerRight", "lamp": "shelf/lamp", "other": "/Other",
             "buttons": ["b1", "b2", ""]}],
          "children": [
             {"name": "shelf", "children": [{"name": "lamp"}, {"name": "desk"}]},
@@ -77,6 +80,7 @@ TEST_F(SceneLoaderTest, FieldsAndReferencesBind) {
     EXPECT_FLOAT_EQ(d->tint.r, 1.0f);
     EXPECT_NEAR(d->tint.a, 128 / 255.0f, 1e-6);
     EXPECT_EQ(d->answer, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(d->alignment, TextAlign::LowerRight);
     EXPECT_EQ(d->desk.Get(), engine.world().FindPath("View1/shelf/desk"));
     EXPECT_EQ(d->lamp.Get(), engine.world().FindPath("View1/shelf/lamp"));
     EXPECT_EQ(d->other.Get(), engine.world().FindPath("Other")->GetComponent<Desk>());
@@ -100,6 +104,13 @@ TEST_F(SceneLoaderTest, ErrorsNameFileObjectAndFieldAndLoadNothing) {
          "field \"other\": reference \"b\" does not resolve"},
         {R"({"name": "a", "components": [{"type": "Desk", "colour": 1}]})", "a: Desk: field \"colour\": unknown field"},
         {R"({"name": "a", "size": 3})", "a: unknown key \"size\""},
+        // Enumerations go by name; numbers only where a name has that value.
+        {R"({"name": "a", "components": [{"type": "Desk", "alignment": "Middle"}]})",
+         "a: Desk: field \"alignment\": unknown name \"Middle\" (one of UpperLeft, UpperCenter,"},
+        {R"({"name": "a", "components": [{"type": "Desk", "alignment": 9}]})",
+         "field \"alignment\": no name has the value 9"},
+        {R"({"name": "a", "components": [{"type": "Desk", "alignment": true}]})",
+         "field \"alignment\": expected a name (one of"},
         {R"({"active": true})", "an object needs a \"name\""},
         {R"({"name": "a", "components": [{"type": "Desk", "lamp": "b"}], "children": [{"name": "b"}, {"name": "b"}]})",
          "path is ambiguous"},
@@ -115,6 +126,14 @@ TEST_F(SceneLoaderTest, ErrorsNameFileObjectAndFieldAndLoadNothing) {
         EXPECT_NE(engine.world().FindPath("keep"), nullptr);
         EXPECT_EQ(engine.world().FindPath("a"), nullptr);
     }
+}
+
+TEST_F(SceneLoaderTest, EnumerationsReadOldNumbersThatHaveANameAndNameTheirValues) {
+    ASSERT_TRUE(Load(R"({"name": "a", "components": [{"type": "Desk", "alignment": 4}]})"));
+    EXPECT_EQ(engine.world().FindPath("a")->GetComponent<Desk>()->alignment, TextAlign::MiddleCenter);
+    EXPECT_EQ(EnumToName(TextAlign::LowerRight), "LowerRight");
+    EXPECT_EQ(EnumFromName<TextAlign>("UpperCenter"), TextAlign::UpperCenter);
+    EXPECT_FALSE(EnumFromName<TextAlign>("upperCenter"));
 }
 
 TEST_F(SceneLoaderTest, PathLookupSaysWhenAmbiguous) {

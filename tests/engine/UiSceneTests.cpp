@@ -25,7 +25,7 @@ TEST(UiScene, FieldsFromAFile) {
                 {"type": "Image", "sprite": "Dot", "color": "#ff000080"}]},
             {"name": "caption", "components": [
                 {"type": "RectTransform", "sizeDelta": [200, 50]},
-                {"type": "Text", "text": "Loading...", "fontSize": 40, "alignment": 4}]}]}]})");
+                {"type": "Text", "text": "Loading...", "fontSize": 40, "alignment": "MiddleCenter"}]}]}]})");
     test::UiEngine ui;
     ui.engine.assets().SetRoots({dir.Path()});
     ui.engine.assets().LoadManifest();

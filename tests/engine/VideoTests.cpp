@@ -244,7 +244,7 @@ TEST_F(VideoTest, PlayerDrawsIntoItsRawImage) {
     GameObject* screen = GameObject::Create("Screen");
     auto* image = screen->AddComponent<RawImage>();
     VideoPlayer* player = MakePlayer(kClip);
-    player->targetTexture = image;
+    player->_target = image;
     player->gameObject()->SetActive(true);
     ASSERT_TRUE(image->texture);  // the first picture is there at once
     EXPECT_EQ(image->texture, player->OutputTexture());

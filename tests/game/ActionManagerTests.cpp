@@ -139,13 +139,13 @@ TEST_F(ActionTest, ThreeDFadesWithoutRendererOrMaterialLogAndChangeNothing) {
 TEST_F(ActionTest, OutlineFadesEvenWhenTheRendererIsMissing) {
     GameObject* o = GameObject::Create("no renderer");
     auto* outline = o->AddComponent<Outline3D>();
-    outline->outlineColor = {1.0f, 0.5f, 0.0f, 1.0f};
+    outline->_outlineColor = {1.0f, 0.5f, 0.0f, 1.0f};
     actions->FadeOut3DObject(o, 1.0f);
     EXPECT_TRUE(log.Contains("Renderer not found on the object", LogKind::Error));
     engine.Advance(0.4);
-    EXPECT_NEAR(outline->outlineColor.a, 0.5f, 0.03f);  // linear over 0.8 s
+    EXPECT_NEAR(outline->_outlineColor.a, 0.5f, 0.03f);  // linear over 0.8 s
     engine.Advance(0.4);
-    EXPECT_EQ(outline->outlineColor, glm::vec4(1.0f, 0.5f, 0.0f, 0.0f));
+    EXPECT_EQ(outline->_outlineColor, glm::vec4(1.0f, 0.5f, 0.0f, 0.0f));
     EXPECT_TRUE(o->ActiveSelf());
 }
 

@@ -21,27 +21,9 @@ class KeyCollector final : public FieldVisitor {
 public:
     std::vector<std::pair<std::string, std::pair<AssetKind, std::string>>> keys;  // field, (kind, key)
 
-    void Field(const char*, int&) override {}
-    void Field(const char*, float&) override {}
-    void Field(const char*, bool&) override {}
-    void Field(const char*, std::string&) override {}
-    void Field(const char*, glm::vec2&) override {}
-    void Field(const char*, glm::vec3&) override {}
-    void Field(const char*, glm::vec4&) override {}
-    void Field(const char*, std::vector<int>&) override {}
-    void Field(const char*, std::vector<float>&) override {}
-    void Field(const char*, std::vector<bool>&) override {}
-    void Field(const char*, std::vector<std::string>&) override {}
-    void Field(const char*, std::vector<glm::vec2>&) override {}
-    void Field(const char*, std::vector<glm::vec3>&) override {}
     void AssetKey(const char* name, std::string& key, AssetKind kind) override {
         if (!key.empty()) keys.push_back({name, {kind, key}});
     }
-
-protected:
-    void Reference(const char*, const char*, Binder) override {}
-    void ReferenceList(const char*, const char*, std::function<void(size_t)>,
-                       std::function<bool(size_t, GameObject*)>) override {}
 };
 
 void CheckKeys(const AssetManager& assets, GameObject* o, const std::string& file) {

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/AlartSprite.h"
 #include "game/core/Common.h"
+#include "game/core/CoreModule.h"
 #include "game/core/CsvManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/FadeManager.h"
@@ -40,8 +41,7 @@ struct DialogTest : ::testing::Test {
         Screen::Reset();
         Input::Reset();
         InstallUi(engine);
-        RegisterCommonComponents();
-        RegisterFaderComponents();
+        RegisterCoreComponents();
         DataManager::SetInt(SentenceManager::KEY, static_cast<int>(SentenceManager::Lang::English));
         GameObject::Create("CsvManager")->AddComponent<CsvManager>();
         GameObject::Create("SentenceManager")->AddComponent<SentenceManager>();

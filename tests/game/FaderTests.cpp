@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Common.h"
+#include "game/core/CoreModule.h"
 #include "game/core/DataManager.h"
 #include "game/core/FadeManager.h"
 #include "game/core/LoadingManager.h"
@@ -35,7 +36,7 @@ struct FaderTest : ::testing::Test {
         Screen::Reset();
         Input::Reset();
         InstallUi(engine);
-        RegisterFaderComponents();
+        RegisterCoreComponents();
         engine.world().ReplaceActiveScene(engine.world().NewStagedScene("TitleScene"));
         fader = GameObject::Create("FadeManager")->AddComponent<FadeManager>();
     }

@@ -1,0 +1,57 @@
+// Every component of game/core/, one line each. A new component of this folder adds its
+// line here and nowhere else.
+#include "game/core/CoreModule.h"
+
+#include "engine/core/Registry.h"
+#include "game/core/ActionManager.h"
+#include "game/core/AlartSprite.h"
+#include "game/core/BonusManager.h"
+#include "game/core/ClearManager.h"
+#include "game/core/Common.h"
+#include "game/core/ConditionManager.h"
+#include "game/core/CreditManager.h"
+#include "game/core/CsvData.h"
+#include "game/core/CsvManager.h"
+#include "game/core/FadeManager.h"
+#include "game/core/GameClear.h"
+#include "game/core/GameController.h"
+#include "game/core/ItemManager.h"
+#include "game/core/ItemSeams.h"
+#include "game/core/LineAt.h"
+#include "game/core/LoadingManager.h"
+#include "game/core/PlaceholderScene.h"
+#include "game/core/SentenceManager.h"
+#include "game/core/SoundManager.h"
+#include "game/core/TitleManager.h"
+
+namespace veyra::game {
+
+void RegisterCoreComponents() {
+    // The persistent managers of "TitleScene".
+    ComponentRegistry::Register<ConditionManager>();
+    ComponentRegistry::Register<ItemManager>();
+    ComponentRegistry::Register<BonusManager>();
+    ComponentRegistry::Register<SoundManager>();
+    ComponentRegistry::Register<ActionManager>();
+    // Text tables, language and the controller.
+    ComponentRegistry::Register<Common>();
+    ComponentRegistry::Register<CsvData>();
+    ComponentRegistry::Register<CsvManager>();
+    ComponentRegistry::Register<SentenceManager>();
+    ComponentRegistry::Register<GameController>();
+    // The scene fader, the busy overlay, the yes/no dialog, the placeholder scenes.
+    ComponentRegistry::Register<FadeManager>();
+    ComponentRegistry::Register<LoadingManager>();
+    ComponentRegistry::Register<AlartSprite>();
+    ComponentRegistry::Register<PlaceholderScene>();
+    // Title, clear and credits.
+    ComponentRegistry::Register<TitleManager>();
+    ComponentRegistry::Register<ClearManager>();
+    ComponentRegistry::Register<GameClear>();
+    ComponentRegistry::Register<LineAt>();
+    ComponentRegistry::Register<CreditManager>();
+
+    GetItemSeams().touchBlock = &Common::TouchBlockWithTime;
+}
+
+}  // namespace veyra::game
