@@ -28,7 +28,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Reflect(FieldVisitor& f) override { f.Field("connectedAnchor", connectedAnchor); }
+    void Reflect(FieldVisitor& f) override { f.Field(VEYRA_FIELD(connectedAnchor)); }
 
 private:
     Ref<PhysicsWorld2D> world_;

@@ -76,14 +76,14 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 }
 
 void Rigidbody2D::Reflect(FieldVisitor& f) {
-    f.Field("bodyType", bodyType);
-    f.Field("mass", mass);
-    f.Field("gravityScale", gravityScale);
-    f.Field("linearDamping", linearDamping);
-    f.Field("angularDamping", angularDamping);
-    f.Field("freezePositionX", freezePositionX);
-    f.Field("freezePositionY", freezePositionY);
-    f.Field("freezeRotation", freezeRotation);
+    f.Field(VEYRA_FIELD(bodyType));
+    f.Field(VEYRA_FIELD(mass));
+    f.Field(VEYRA_FIELD(gravityScale));
+    f.Field(VEYRA_FIELD(linearDamping));
+    f.Field(VEYRA_FIELD(angularDamping));
+    f.Field(VEYRA_FIELD(freezePositionX));
+    f.Field(VEYRA_FIELD(freezePositionY));
+    f.Field(VEYRA_FIELD(freezeRotation));
 }
 
 // --- colliders ---
@@ -104,11 +104,11 @@ bool Collider2D::IsSimulated() const {
 }
 
 void Collider2D::ReflectCollider(FieldVisitor& f) {
-    f.Field("isTrigger", isTrigger);
-    f.Field("offset", offset);
-    f.Field("density", density);
-    f.Field("friction", friction);
-    f.Field("restitution", restitution);
+    f.Field(VEYRA_FIELD(isTrigger));
+    f.Field(VEYRA_FIELD(offset));
+    f.Field(VEYRA_FIELD(density));
+    f.Field(VEYRA_FIELD(friction));
+    f.Field(VEYRA_FIELD(restitution));
 }
 
 std::vector<std::vector<glm::vec2>> BoxCollider2D::Parts() const {
@@ -121,12 +121,12 @@ std::vector<std::vector<glm::vec2>> BoxCollider2D::Parts() const {
 
 void BoxCollider2D::Reflect(FieldVisitor& f) {
     ReflectCollider(f);
-    f.Field("size", size);
+    f.Field(VEYRA_FIELD(size));
 }
 
 void CircleCollider2D::Reflect(FieldVisitor& f) {
     ReflectCollider(f);
-    f.Field("radius", radius);
+    f.Field(VEYRA_FIELD(radius));
 }
 
 std::vector<std::vector<glm::vec2>> PolygonCollider2D::Parts() const {
@@ -138,7 +138,7 @@ std::vector<std::vector<glm::vec2>> PolygonCollider2D::Parts() const {
 
 void PolygonCollider2D::Reflect(FieldVisitor& f) {
     ReflectCollider(f);
-    f.Field("points", points);
+    f.Field(VEYRA_FIELD(points));
 }
 
 // --- HingeJoint2D ---

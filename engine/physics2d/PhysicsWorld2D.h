@@ -68,7 +68,7 @@ public:
     int ExecutionOrder() const override { return -10000; }
     void Update() override;
     void OnDestroy() override;
-    void Reflect(FieldVisitor& f) override { f.Field("gravity", gravity); }
+    void Reflect(FieldVisitor& f) override { f.Field(VEYRA_FIELD(gravity)); }
 
     // --- used by the physics components ---
     struct Impl;

@@ -14,6 +14,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Registry.h"
 
 namespace veyra {
@@ -21,6 +22,7 @@ namespace veyra {
 class PhysicsWorld2D;
 
 enum class BodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
+VEYRA_ENUM_NAMES(BodyType2D, Dynamic, Kinematic, Static)
 
 class Rigidbody2D : public Component {
     VEYRA_COMPONENT(Rigidbody2D)
