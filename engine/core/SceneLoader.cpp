@@ -18,6 +18,9 @@ struct PendingRef {
     FieldVisitor::Binder bind;
     std::string where;
     Binding binding = Binding::Required;
+    std::string file;             ///< the file that declared (or last overrode) it
+    const Component* component;   ///< whose field it is, while the tree is being built
+    std::string member;           ///< the declared field ("buttons" for "buttons[2]")
 };
 
 struct BuildContext {
@@ -28,6 +31,10 @@ struct BuildContext {
     int templateDepth = 0;
 
     void Error(const std::string& where, const std::string& what) { errors->push_back(file + ": " + where + ": " + what); }
+    /// Forgets what earlier files said about a field that a later one gives again.
+    void DropRefs(const Component* component, const std::string& member) {
+        std::erase_if(refs, [&](const PendingRef& r) { return r.component == component && r.member == member; });
+    }
 };
 
 bool ReadVec(const json& v, float* out, size_t n) {
@@ -42,8 +49,11 @@ bool ReadVec(const json& v, float* out, size_t n) {
 /// Reads the fields of one component from its JSON object.
 class ReadVisitor final : public FieldVisitor {
 public:
-    ReadVisitor(const json& obj, BuildContext& ctx, GameObject* owner, std::string where)
-        : obj_(obj), ctx_(ctx), owner_(owner), where_(std::move(where)) {}
+    /// `overriding`: the object overrides a template's component, so fields it leaves out
+    /// keep what the template made of them (references included).
+    ReadVisitor(const json& obj, BuildContext& ctx, GameObject* owner, const Component* component, std::string where,
+                bool overriding = false)
+        : obj_(obj), ctx_(ctx), owner_(owner), component_(component), where_(std::move(where)), overriding_(overriding) {}
 
     std::set<std::string> seen;
 
@@ -123,29 +133,36 @@ protected:
         seen.insert(name);
         auto it = obj_.find(name);
         if (it == obj_.end()) {
-            ctx_.refs.push_back({owner_, "", name, type, std::move(bind), where_, binding});
+            if (!overriding_) Queue("", name, name, type, std::move(bind), binding);
             return;
         }
+        ctx_.DropRefs(component_, name);
         if (it->is_null() || (it->is_string() && it->get<std::string>().empty())) return;
         if (!it->is_string()) return Wrong(name, std::string("a path to a ") + type);
-        ctx_.refs.push_back({owner_, it->get<std::string>(), name, type, std::move(bind), where_, binding});
+        Queue(it->get<std::string>(), name, name, type, std::move(bind), binding);
     }
     void ReferenceList(const char* name, const char* type, std::function<void(size_t)> resize,
                        std::function<bool(size_t, GameObject*)> bind) override {
         const json* j = Get(name);
         if (!j) return;
         if (!j->is_array()) return Wrong(name, std::string("a list of paths to ") + type);
+        ctx_.DropRefs(component_, name);
         resize(j->size());
         for (size_t i = 0; i < j->size(); ++i) {
             const json& e = (*j)[i];
             if (e.is_null() || (e.is_string() && e.get<std::string>().empty())) continue;
             if (!e.is_string()) return Wrong(name, std::string("a list of paths to ") + type);
-            ctx_.refs.push_back({owner_, e.get<std::string>(), std::string(name) + "[" + std::to_string(i) + "]", type,
-                                 [bind, i](GameObject* o) { return bind(i, o); }, where_});
+            Queue(e.get<std::string>(), std::string(name) + "[" + std::to_string(i) + "]", name, type,
+                  [bind, i](GameObject* o) { return bind(i, o); }, Binding::Required);
         }
     }
 
 private:
+    void Queue(std::string path, std::string field, const char* member, const char* type, Binder bind,
+               Binding binding) {
+        ctx_.refs.push_back({owner_, std::move(path), std::move(field), type, std::move(bind), where_, binding,
+                             ctx_.file, component_, member});
+    }
     const json* Get(const char* name) {
         seen.insert(name);
         auto it = obj_.find(name);
@@ -197,36 +214,63 @@ private:
     const json& obj_;
     BuildContext& ctx_;
     GameObject* owner_;
+    const Component* component_;
     std::string where_;
+    bool overriding_;
 };
 
-const std::set<std::string> kObjectKeys = {"name", "active", "tag", "transform", "template", "components", "children"};
+const std::set<std::string> kObjectKeys = {"name",       "active",   "tag",      "transform",
+                                           "template",   "overrides", "components", "children"};
 
-void BuildObject(const json& j, GameObject* parent, BuildContext& ctx, const std::string& parentPath);
+void BuildObject(const json& j, GameObject* parent, BuildContext& ctx, const std::string& parentPath,
+                 const std::string* rename = nullptr);
+
+void ApplyTag(const json& j, GameObject* o, BuildContext& ctx, const std::string& path) {
+    if (j.is_string()) o->tag = j.get<std::string>();
+    else ctx.Error(path, "\"tag\" must be a string");
+}
+
+void ApplyActive(const json& j, GameObject* o, BuildContext& ctx, const std::string& path) {
+    if (j.is_boolean()) o->SetActive(j.get<bool>());
+    else ctx.Error(path, "\"active\" must be true or false");
+}
+
+void ApplyTransform(const json& j, GameObject* o, BuildContext& ctx, const std::string& path) {
+    if (!j.is_object()) return ctx.Error(path, "\"transform\" must be an object");
+    for (auto& [k, v] : j.items()) {
+        float f[3];
+        if (!ReadVec(v, f, 3)) {
+            ctx.Error(path + ": transform \"" + k + "\"", "expected a list of 3 numbers");
+            continue;
+        }
+        glm::vec3 vec(f[0], f[1], f[2]);
+        if (k == "position") o->transform().SetLocalPosition(vec);
+        else if (k == "rotation") o->transform().SetLocalEulerAngles(vec);
+        else if (k == "scale") o->transform().SetLocalScale(vec);
+        else ctx.Error(path + ": transform \"" + k + "\"", "unknown key");
+    }
+}
+
+/// Reads `cj` into component `c`: every key must be one of its fields, "enabled", or
+/// (`skip`) the key that named it.
+void ReadComponent(const json& cj, Component* c, GameObject* o, BuildContext& ctx, const std::string& where,
+                   bool overriding, const char* skip) {
+    ReadVisitor reader(cj, ctx, o, c, where, overriding);
+    c->Reflect(reader);
+    for (auto& [k, v] : cj.items()) {
+        if (skip && k == skip) continue;
+        if (k == "enabled") {
+            if (v.is_boolean()) c->SetEnabled(v.get<bool>());
+            else ctx.Error(where + ": field \"enabled\"", "expected true or false");
+            continue;
+        }
+        if (!reader.seen.count(k)) ctx.Error(where + ": field \"" + k + "\"", "unknown field");
+    }
+}
 
 void ApplyObjectFields(const json& j, GameObject* o, BuildContext& ctx, const std::string& path) {
-    if (auto it = j.find("tag"); it != j.end()) {
-        if (it->is_string()) o->tag = it->get<std::string>();
-        else ctx.Error(path, "\"tag\" must be a string");
-    }
-    if (auto it = j.find("transform"); it != j.end()) {
-        if (!it->is_object()) {
-            ctx.Error(path, "\"transform\" must be an object");
-        } else {
-            for (auto& [k, v] : it->items()) {
-                float f[3];
-                if (!ReadVec(v, f, 3)) {
-                    ctx.Error(path + ": transform \"" + k + "\"", "expected a list of 3 numbers");
-                    continue;
-                }
-                glm::vec3 vec(f[0], f[1], f[2]);
-                if (k == "position") o->transform().SetLocalPosition(vec);
-                else if (k == "rotation") o->transform().SetLocalEulerAngles(vec);
-                else if (k == "scale") o->transform().SetLocalScale(vec);
-                else ctx.Error(path + ": transform \"" + k + "\"", "unknown key");
-            }
-        }
-    }
+    if (auto it = j.find("tag"); it != j.end()) ApplyTag(*it, o, ctx, path);
+    if (auto it = j.find("transform"); it != j.end()) ApplyTransform(*it, o, ctx, path);
     if (auto it = j.find("components"); it != j.end()) {
         if (!it->is_array()) {
             ctx.Error(path, "\"components\" must be a list");
@@ -242,19 +286,8 @@ void ApplyObjectFields(const json& j, GameObject* o, BuildContext& ctx, const st
                     ctx.Error(path, "unknown component type \"" + type + "\"");
                     continue;
                 }
-                std::string where = path + ": " + type;
                 Component* c = o->AddComponent(std::move(component));
-                ReadVisitor reader(cj, ctx, o, where);
-                c->Reflect(reader);
-                for (auto& [k, v] : cj.items()) {
-                    if (k == "type") continue;
-                    if (k == "enabled") {
-                        if (v.is_boolean()) c->SetEnabled(v.get<bool>());
-                        else ctx.Error(where + ": field \"enabled\"", "expected true or false");
-                        continue;
-                    }
-                    if (!reader.seen.count(k)) ctx.Error(where + ": field \"" + k + "\"", "unknown field");
-                }
+                ReadComponent(cj, c, o, ctx, path + ": " + type, false, "type");
             }
         }
     }
@@ -263,51 +296,104 @@ void ApplyObjectFields(const json& j, GameObject* o, BuildContext& ctx, const st
         else
             for (auto& child : *it) BuildObject(child, o, ctx, path);
     }
-    if (auto it = j.find("active"); it != j.end()) {
-        if (it->is_boolean()) o->SetActive(it->get<bool>());
-        else ctx.Error(path, "\"active\" must be true or false");
+    if (auto it = j.find("active"); it != j.end()) ApplyActive(*it, o, ctx, path);
+}
+
+/// Applies an instance's "overrides" to the tree its template built:
+///
+///     "overrides": {"": {"active": false},
+///                   "Panel/Title": {"Text": {"text": "Room 2"}, "active": true}}
+///
+/// Keys are paths below the instance ("" or "." for the instance itself); each value may set
+/// "active", "tag", "transform", and the fields of one component per type name.
+void ApplyOverrides(const json& overrides, GameObject* root, BuildContext& ctx, const std::string& path) {
+    if (!overrides.is_object()) return ctx.Error(path, "\"overrides\" must map paths to changes");
+    for (auto& [target, changes] : overrides.items()) {
+        std::string where = target.empty() || target == "." ? path : path + "/" + target;
+        std::string error;
+        GameObject* o = target.empty() || target == "." ? root : root->FindPath(target, &error);
+        if (!o) {
+            ctx.Error(path + ": override \"" + target + "\"", "no such object in the template: " + error);
+            continue;
+        }
+        if (!changes.is_object()) {
+            ctx.Error(where, "an override must be an object");
+            continue;
+        }
+        const json* active = nullptr;
+        for (auto& [key, value] : changes.items()) {
+            if (key == "active") {
+                active = &value;  // last, as in a scene object, so fields reach a live tree at once
+            } else if (key == "tag") {
+                ApplyTag(value, o, ctx, where);
+            } else if (key == "transform") {
+                ApplyTransform(value, o, ctx, where);
+            } else {
+                std::vector<Component*> matches;
+                for (auto& c : o->Components())
+                    if (key == c->TypeName()) matches.push_back(c.get());
+                if (matches.size() != 1) {
+                    ctx.Error(where, matches.empty() ? "no component \"" + key + "\" to override"
+                                                     : "override \"" + key + "\" is ambiguous: " +
+                                                           std::to_string(matches.size()) + " such components");
+                    continue;
+                }
+                if (!value.is_object()) {
+                    ctx.Error(where + ": " + key, "an override must be an object of fields");
+                    continue;
+                }
+                ReadComponent(value, matches[0], o, ctx, where + ": " + key, true, nullptr);
+            }
+        }
+        if (active) ApplyActive(*active, o, ctx, where);
     }
 }
 
-void BuildObject(const json& j, GameObject* parent, BuildContext& ctx, const std::string& parentPath) {
+void BuildObject(const json& j, GameObject* parent, BuildContext& ctx, const std::string& parentPath,
+                 const std::string* rename) {
     if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) {
         ctx.Error(parentPath.empty() ? "(root)" : parentPath, "an object needs a \"name\"");
         return;
     }
-    std::string name = j["name"].get<std::string>();
+    std::string name = rename ? *rename : j["name"].get<std::string>();
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     for (auto& [k, v] : j.items())
         if (!kObjectKeys.count(k)) ctx.Error(path, "unknown key \"" + k + "\"");
 
     GameObject* o = nullptr;
-    if (auto it = j.find("template"); it != j.end()) {
-        if (!it->is_string()) {
+    const auto templateKey = j.find("template");
+    if (templateKey != j.end()) {
+        if (!templateKey->is_string()) {
             ctx.Error(path, "\"template\" must be a template key");
             return;
         }
+        const std::string key = templateKey->get<std::string>();
         std::string error;
-        auto asset = AssetManager::Current().LoadNow<TemplateAsset>(it->get<std::string>(), &error);
+        auto asset = AssetManager::Current().LoadNow<TemplateAsset>(key, &error);
         if (!asset) {
-            ctx.Error(path, "template \"" + it->get<std::string>() + "\": " + error);
+            ctx.Error(path, "template \"" + key + "\": " + error);
             return;
         }
         if (ctx.templateDepth > 16 || !asset->doc.contains("objects") || !asset->doc["objects"].is_array() ||
             asset->doc["objects"].size() != 1) {
-            ctx.Error(path, "template \"" + it->get<std::string>() + "\" must hold exactly one root object");
+            ctx.Error(path, "template \"" + key + "\" must hold exactly one root object");
             return;
         }
         BuildContext inner{asset->file, ctx.scene, ctx.errors, {}, ctx.templateDepth + 1};
         size_t before = parent ? parent->ChildCount() : ctx.scene->RootCount();
-        BuildObject(asset->doc["objects"][0], parent, inner, parentPath);
+        BuildObject(asset->doc["objects"][0], parent, inner, parentPath, &name);
         for (auto& r : inner.refs) ctx.refs.push_back(std::move(r));
         size_t after = parent ? parent->ChildCount() : ctx.scene->RootCount();
         if (after == before) return;
         o = parent ? parent->Child(after - 1) : ctx.scene->Root(after - 1);
-        o->name = name;
     } else {
         o = World::Current().CreateObject(name, parent, parent ? nullptr : ctx.scene);
     }
     ApplyObjectFields(j, o, ctx, path);
+    if (auto it = j.find("overrides"); it != j.end()) {
+        if (templateKey == j.end()) ctx.Error(path, "\"overrides\" change a template: give a \"template\"");
+        else ApplyOverrides(*it, o, ctx, path);
+    }
 }
 
 GameObject* ResolvePath(GameObject* from, const std::string& path, Scene& scene, std::string& error) {
@@ -342,22 +428,52 @@ GameObject* ResolvePath(GameObject* from, const std::string& path, Scene& scene,
     return current->FindPath(rest, &error);
 }
 
-bool ResolveRefs(BuildContext& ctx) {
+/// Every descendant of `from` named `name`, nearest first.
+std::vector<GameObject*> DescendantsNamed(GameObject* from, const std::string& name) {
+    std::vector<GameObject*> found;
+    std::vector<GameObject*> level{from};
+    while (!level.empty()) {
+        std::vector<GameObject*> next;
+        for (GameObject* o : level)
+            for (size_t i = 0; i < o->ChildCount(); ++i) {
+                GameObject* child = o->Child(i);
+                if (child->IsDestroying()) continue;
+                if (child->name == name) found.push_back(child);
+                next.push_back(child);
+            }
+        level.swap(next);
+    }
+    return found;
+}
+
+/// Binds every pending reference. Paths that don't resolve and names that several
+/// descendants share are errors; required references left unbound go to `unbound`.
+bool ResolveRefs(BuildContext& ctx, std::vector<std::string>& unbound) {
     size_t before = ctx.errors->size();
     for (auto& r : ctx.refs) {
         GameObject* from = r.from.Get();
         if (!from) continue;
+        const std::string where = r.file + ": " + r.where + ": field \"" + r.field + "\"";
         if (r.path.empty()) {
-            if (GameObject* o = from->FindDescendant(r.field)) r.bind(o);
+            std::vector<GameObject*> named = DescendantsNamed(from, r.field);
+            if (named.size() > 1) {
+                ctx.errors->push_back(where + ": " + std::to_string(named.size()) + " descendants are named \"" +
+                                      r.field + "\"; give the path");
+            } else if (named.empty()) {
+                if (r.binding == Binding::Required)
+                    unbound.push_back(where + ": unbound: no path given and no descendant named \"" + r.field + "\"");
+            } else if (!r.bind(named[0]) && r.binding == Binding::Required) {
+                unbound.push_back(where + ": unbound: descendant \"" + named[0]->Path() + "\" has no " + r.type +
+                                  " component");
+            }
             continue;
         }
         std::string error;
         GameObject* target = ResolvePath(from, r.path, *ctx.scene, error);
         if (!target) {
-            ctx.Error(r.where + ": field \"" + r.field + "\"", "reference \"" + r.path + "\" does not resolve: " + error);
+            ctx.errors->push_back(where + ": reference \"" + r.path + "\" does not resolve: " + error);
         } else if (!r.bind(target)) {
-            ctx.Error(r.where + ": field \"" + r.field + "\"",
-                      "\"" + r.path + "\" has no " + r.type + " component");
+            ctx.errors->push_back(where + ": \"" + r.path + "\" has no " + r.type + " component");
         }
     }
     return ctx.errors->size() == before;
@@ -393,7 +509,8 @@ bool SceneLoader::ParseColor(const json& value, glm::vec4& out) {
     return false;
 }
 
-bool SceneLoader::Build(const json& doc, const std::string& file, Scene& scene, std::vector<std::string>& errors) {
+bool SceneLoader::Build(const json& doc, const std::string& file, Scene& scene, std::vector<std::string>& errors,
+                        std::vector<std::string>* unbound) {
     size_t before = errors.size();
     BuildContext ctx{file, &scene, &errors, {}, 0};
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
@@ -403,7 +520,11 @@ bool SceneLoader::Build(const json& doc, const std::string& file, Scene& scene, 
     for (auto& [k, v] : doc.items())
         if (k != "objects") ctx.Error("(file)", "unknown key \"" + k + "\"");
     for (auto& o : doc["objects"]) BuildObject(o, nullptr, ctx, "");
-    ResolveRefs(ctx);
+    std::vector<std::string> missing;
+    ResolveRefs(ctx, missing);
+    if (unbound) unbound->insert(unbound->end(), missing.begin(), missing.end());
+    else
+        for (auto& m : missing) LogWarning(m);
     return errors.size() == before;
 }
 

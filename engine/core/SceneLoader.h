@@ -6,11 +6,21 @@
 ///     {"name": "desk", "active": true, "tag": "Object",
 ///      "transform": {"position": [x, y, z], "rotation": [x, y, z], "scale": [x, y, z]},
 ///      "template": "SomeTemplateKey",          // optional: start from a template's root
+///      "overrides": {"": {"active": false},     // with a template: change what it built,
+///                    "Panel/Title": {"Text": {"text": "Room 2"}}},  // by path below it
 ///      "components": [{"type": "Image", "enabled": true, "field": value, ...}],
 ///      "children": [OBJECT, ...]}
 ///
+/// An instance of a template takes the template's root under its own name, then its own
+/// "components" and "children" are added, then "overrides" change the built tree: each key
+/// is a path below the instance ("" for the instance itself), each value sets "active",
+/// "tag", "transform" and the fields of a component by its type name. Fields an override
+/// leaves out keep what the template gave them.
+///
 /// Errors name the file, the object path and the field. A tree with any error is thrown
-/// away whole: nothing half-made reaches a running scene.
+/// away whole: nothing half-made reaches a running scene. A required reference that stays
+/// unbound (see Registry.h) is not an error: it is reported as a warning when the tree is
+/// built, or handed to the caller that asks for the list.
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -26,7 +36,10 @@ class SceneLoader {
 public:
     /// Builds the roots of `doc` into the staged `scene`. Returns false (and appends to
     /// `errors`) when anything is wrong; the scene then holds a partial tree to discard.
-    static bool Build(const nlohmann::json& doc, const std::string& file, Scene& scene, std::vector<std::string>& errors);
+    /// Required references left unbound go to `unbound`, or without it to the log as
+    /// warnings ("file: object path: Type: field \"name\": unbound: ...").
+    static bool Build(const nlohmann::json& doc, const std::string& file, Scene& scene, std::vector<std::string>& errors,
+                      std::vector<std::string>* unbound = nullptr);
 
     /// Builds a template and puts it under `parent` (null: the active scene's root), awake.
     /// Returns the first root, or null after logging the errors.

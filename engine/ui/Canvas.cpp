@@ -47,7 +47,7 @@ Canvas* Canvas::RootCanvasOn(const GameObject* o) {
 void Canvas::Reflect(FieldVisitor& f) {
     f.Field(VEYRA_FIELD(renderMode));
     f.Field(VEYRA_FIELD(sortingOrder));
-    f.Field(VEYRA_FIELD(worldCamera));
+    f.Field(VEYRA_FIELD(worldCamera), Binding::Optional);
     f.Field(VEYRA_FIELD(planeDistance));
 }
 

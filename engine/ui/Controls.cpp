@@ -95,7 +95,7 @@ void Slider::Reflect(FieldVisitor& f) {
     f.Field(VEYRA_FIELD(wholeNumbers));
     f.Field(VEYRA_FIELD(interactable));
     f.Field(VEYRA_FIELD(value));
-    f.Field(VEYRA_FIELD(handleRect));
+    f.Field(VEYRA_FIELD(handleRect), Binding::Optional);
 }
 
 // ---- InputField ----
@@ -159,8 +159,8 @@ void InputField::Reflect(FieldVisitor& f) {
     f.Field(VEYRA_FIELD(text));
     f.Field(VEYRA_FIELD(interactable));
     f.Field(VEYRA_FIELD(characterLimit));
-    f.Field(VEYRA_FIELD(textComponent));
-    f.Field(VEYRA_FIELD(placeholder));
+    f.Field(VEYRA_FIELD(textComponent), Binding::Optional);
+    f.Field(VEYRA_FIELD(placeholder), Binding::Optional);
 }
 
 // ---- GridLayoutGroup ----

@@ -24,11 +24,11 @@ double VideoPlayer::Length() const { return loaded_ ? loaded_->info.duration : 0
 
 void VideoPlayer::Reflect(FieldVisitor& f) {
     f.AssetKey(VEYRA_FIELD(clip), AssetKind::Video);
-    f.Field(VEYRA_FIELD(_target));
+    f.Field(VEYRA_FIELD(_target), Binding::Optional);
     f.Field(VEYRA_FIELD(playOnAwake));
     f.Field(VEYRA_FIELD(isLooping));
     f.Field(VEYRA_FIELD(audioOutputMode));
-    f.Field(VEYRA_FIELD(audioSource));
+    f.Field(VEYRA_FIELD(audioSource), Binding::Optional);
 }
 
 void VideoPlayer::OnEnable() {

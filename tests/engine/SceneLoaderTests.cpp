@@ -26,6 +26,7 @@ public:
     Ref<GameObject> desk;       // bound by convention
     Ref<GameObject> lamp;       // bound by explicit path
     Ref<Desk> other;            // a component reference
+    Ref<GameObject> hint;       // may stay unbound
     std::vector<Ref<GameObject>> buttons;
     void Reflect(FieldVisitor& f) override {
         f.Field(VEYRA_FIELD(count));
@@ -37,6 +38,7 @@ public:
         f.Field(VEYRA_FIELD(desk));
         f.Field(VEYRA_FIELD(lamp));
         f.Field(VEYRA_FIELD(other));
+        f.Field(VEYRA_FIELD(hint), Binding::Optional);
         f.Field(VEYRA_FIELD(buttons));
     }
 };
@@ -48,9 +50,12 @@ struct SceneLoaderTest : ::testing::Test {
         AddComponentRegistration(&RegisterDesk);
         RegisterEngineComponents();
     }
-    /// Writes scene "S" with the given objects and tries to load it.
+    /// Writes scene "S" with the given objects and tries to load it; template "T" is
+    /// whatever `tree` holds.
     bool Load(const std::string& objects) {
-        dir.Write("manifest.json", R"({"scene": {"S": "scenes/S.json", "Base": "scenes/Base.json"}})");
+        dir.Write("manifest.json",
+                  R"({"scene": {"S": "scenes/S.json", "Base": "scenes/Base.json"}, "template": {"T": "templates/T.json"}})");
+        dir.Write("templates/T.json", "{\"objects\": [" + tree + "]}");
         dir.Write("scenes/Base.json", R"({"objects": [{"name": "keep"}]})");
         dir.Write("scenes/S.json", "{\"objects\": [" + objects + "]}");
         engine.assets().SetRoots({dir.Path()});
@@ -58,6 +63,11 @@ struct SceneLoaderTest : ::testing::Test {
         engine.scenes().LoadSceneNow("Base");
         return engine.scenes().LoadSceneNow("S");
     }
+    Desk* DeskAt(const std::string& path) {
+        GameObject* o = engine.world().FindPath(path);
+        return o ? o->GetComponent<Desk>() : nullptr;
+    }
+    std::string tree = R"({"name": "Root"})";
     test::TempDir dir;
     Engine engine;
 };
@@ -134,6 +144,104 @@ TEST_F(SceneLoaderTest, EnumerationsReadOldNumbersThatHaveANameAndNameTheirValue
     EXPECT_EQ(EnumToName(TextAlign::LowerRight), "LowerRight");
     EXPECT_EQ(EnumFromName<TextAlign>("UpperCenter"), TextAlign::UpperCenter);
     EXPECT_FALSE(EnumFromName<TextAlign>("upperCenter"));
+}
+
+TEST_F(SceneLoaderTest, UnboundReferencesAreReportedWithFileObjectAndField) {
+    // "desk" and "lamp" find nothing; "other" finds an object without a Desk; "hint" is
+    // optional; "buttons" is a list the file leaves out. Only the first three are reported.
+    LogCapture log;
+    ASSERT_TRUE(Load(R"({"name": "a", "children": [{"name": "b", "components": [{"type": "Desk"}],
+                         "children": [{"name": "other"}]}]})"));
+    EXPECT_TRUE(log.Contains("scenes/S.json: a/b: Desk: field \"desk\": unbound", LogKind::Warning));
+    EXPECT_TRUE(log.Contains("a/b: Desk: field \"lamp\": unbound", LogKind::Warning));
+    EXPECT_TRUE(log.Contains("a/b: Desk: field \"other\": unbound: descendant \"a/b/other\" has no Desk", LogKind::Warning));
+    EXPECT_EQ(log.Count("unbound"), 3);
+
+    // Given as null on purpose: not reported. The list form hands the reports back instead.
+    auto staged = engine.world().NewStagedScene("Check");
+    std::vector<std::string> errors, unbound;
+    log.Clear();
+    ASSERT_TRUE(SceneLoader::Build(nlohmann::json::parse(R"({"objects": [{"name": "a", "components": [
+                                       {"type": "Desk", "desk": null, "lamp": "", "other": null}]}]})"),
+                                   "check.json", *staged, errors, &unbound));
+    EXPECT_TRUE(unbound.empty()) << ::testing::PrintToString(unbound);
+    ASSERT_TRUE(SceneLoader::Build(nlohmann::json::parse(R"({"objects": [{"name": "c", "components": [
+                                       {"type": "Desk", "desk": null, "lamp": ""}]}]})"),
+                                   "check.json", *staged, errors, &unbound));
+    ASSERT_EQ(unbound.size(), 1u);
+    EXPECT_EQ(unbound[0].rfind("check.json: c: Desk: field \"other\": unbound", 0), 0u) << unbound[0];
+    EXPECT_EQ(log.Count("unbound"), 0);
+    engine.world().DiscardScene(std::move(staged));
+}
+
+TEST_F(SceneLoaderTest, ANameSeveralDescendantsShareIsAnError) {
+    LogCapture log;
+    EXPECT_FALSE(Load(R"({"name": "a", "components": [{"type": "Desk"}],
+                         "children": [{"name": "desk"}, {"name": "shelf", "children": [{"name": "desk"}]}]})"));
+    EXPECT_TRUE(log.Contains("scenes/S.json: a: Desk: field \"desk\": 2 descendants are named \"desk\"", LogKind::Error));
+}
+
+TEST_F(SceneLoaderTest, TemplateInstancesOverrideFieldsChildrenAndActiveStateByPath) {
+    tree = R"({"name": "Room", "components": [{"type": "Desk", "count": 1, "label": "room"}],
+               "children": [
+                 {"name": "desk"},
+                 {"name": "lamp"},
+                 {"name": "Panel", "active": false, "children": [
+                   {"name": "Title", "components": [{"type": "Desk", "count": 5, "lamp": "../../lamp"}]}]}]})";
+    LogCapture log;
+    ASSERT_TRUE(Load(R"({"name": "Room2", "template": "T", "overrides": {
+        "": {"Desk": {"count": 2}},
+        "Panel": {"active": true},
+        "Panel/Title": {"Desk": {"label": "two", "lamp": "/Room2/desk", "desk": "/Room2/desk", "enabled": false}},
+        "lamp": {"active": false, "transform": {"position": [1, 2, 3]}}}})"));
+    // Only "other" stays unbound, on both desks: the overrides gave Title's "lamp" and "desk".
+    EXPECT_EQ(log.Count("unbound"), 2);
+    EXPECT_TRUE(log.Contains("templates/T.json: Room2/Panel/Title: Desk: field \"other\": unbound", LogKind::Warning));
+    Desk* root = DeskAt("Room2");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->count, 2);
+    EXPECT_EQ(root->label, "room");  // left out: the template's value stays
+    EXPECT_EQ(root->desk.Get(), engine.world().FindPath("Room2/desk"));
+    Desk* title = DeskAt("Room2/Panel/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->gameObject()->ActiveInHierarchy());
+    EXPECT_EQ(title->count, 5);
+    EXPECT_EQ(title->label, "two");
+    EXPECT_FALSE(title->Enabled());
+    EXPECT_EQ(title->lamp.Get(), engine.world().FindPath("Room2/desk"));  // the override's path wins
+    EXPECT_EQ(title->desk.Get(), engine.world().FindPath("Room2/desk"));
+    GameObject* lamp = engine.world().FindPath("Room2/lamp");
+    EXPECT_FALSE(lamp->ActiveSelf());
+    EXPECT_EQ(lamp->transform().LocalPosition(), glm::vec3(1, 2, 3));
+}
+
+TEST_F(SceneLoaderTest, OverrideErrorsNameTheFileAndLoadNothing) {
+    tree = R"({"name": "Room", "components": [{"type": "Desk"}, {"type": "RectTransform"}],
+               "children": [{"name": "Panel", "components": [{"type": "Desk"}, {"type": "Desk"}]}]})";
+    struct Case {
+        const char* overrides;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"Pane": {"active": false}})", "scenes/S.json: a: override \"Pane\": no such object in the template"},
+        {R"({"": {"Desk": {"colour": 1}}})", "scenes/S.json: a: Desk: field \"colour\": unknown field"},
+        {R"({"": {"Desk": {"count": "x"}}})", "scenes/S.json: a: Desk: field \"count\": expected an integer"},
+        {R"({"": {"Image": {"color": "#ffffff"}}})", "scenes/S.json: a: no component \"Image\" to override"},
+        {R"({"Panel": {"Desk": {"count": 1}}})", "scenes/S.json: a/Panel: override \"Desk\" is ambiguous"},
+        {R"({"": {"Desk": {"lamp": "nowhere"}}})", "scenes/S.json: a: Desk: field \"lamp\": reference \"nowhere\""},
+        {R"({"": {"active": 1}})", "scenes/S.json: a: \"active\" must be true or false"},
+        {R"([1])", "scenes/S.json: a: \"overrides\" must map paths to changes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.overrides);
+        LogCapture log;
+        EXPECT_FALSE(Load(std::string(R"({"name": "a", "template": "T", "overrides": )") + c.overrides + "}"));
+        EXPECT_TRUE(log.Contains(c.expected, LogKind::Error));
+        EXPECT_EQ(engine.world().FindPath("a"), nullptr);
+    }
+    LogCapture log;
+    EXPECT_FALSE(Load(R"({"name": "b", "overrides": {}})"));
+    EXPECT_TRUE(log.Contains("scenes/S.json: b: \"overrides\" change a template", LogKind::Error));
 }
 
 TEST_F(SceneLoaderTest, PathLookupSaysWhenAmbiguous) {

@@ -1,6 +1,7 @@
 // The asset lint: every scene and template in the manifests builds without an error (every
-// component type known, every field right, every reference resolved), every asset key a
-// component names is in the manifest, and every listed file is there.
+// component type known, every field right, every reference resolved), leaves no required
+// reference unbound, every asset key a component names is in the manifest, and every
+// listed file is there.
 
 #include <gtest/gtest.h>
 
@@ -51,9 +52,10 @@ TEST(AssetLint, EverySceneAndTemplateBuildsAndNamesOnlyListedAssets) {
             auto tree = std::static_pointer_cast<TreeAsset>(assets.LoadNow(kind, entry->key, &error));
             ASSERT_TRUE(tree) << AssetKindName(kind) << " \"" << entry->key << "\": " << error;
             auto staged = engine.world().NewStagedScene(entry->key);
-            std::vector<std::string> errors;
-            EXPECT_TRUE(SceneLoader::Build(tree->doc, tree->file, *staged, errors))
+            std::vector<std::string> errors, unbound;
+            EXPECT_TRUE(SceneLoader::Build(tree->doc, tree->file, *staged, errors, &unbound))
                 << ::testing::PrintToString(errors);
+            for (const std::string& u : unbound) ADD_FAILURE() << u << " (give a path, or mark the field optional)";
             for (size_t i = 0; i < staged->RootCount(); ++i) CheckKeys(assets, staged->Root(i), tree->file);
             engine.world().DiscardScene(std::move(staged));
             ++checked;
