@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/Log.h"
 #include "engine/platform/Files.h"
 
@@ -27,8 +29,8 @@ std::shared_ptr<void> LoadTree(const ManifestEntry& entry, const fs::path& path,
         error = "cannot read " + path.string();
         return nullptr;
     }
-    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded()) {
+    auto doc = std::make_shared<nlohmann::json>(nlohmann::json::parse(*text, nullptr, false));
+    if (doc->is_discarded()) {
         error = path.string() + ": not valid JSON";
         return nullptr;
     }
@@ -141,7 +143,7 @@ void AssetManager::LoadManifest() {
                     continue;
                 }
                 for (auto& [key, value] : table.items()) {
-                    ManifestEntry entry{*kind, key, "", value, file.string()};
+                    ManifestEntry entry{*kind, key, "", std::make_shared<const nlohmann::json>(value), file.string()};
                     if (value.is_string())
                         entry.file = value.get<std::string>();
                     else if (value.is_object() && value.contains("file") && value["file"].is_string())

@@ -14,25 +14,23 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetKind.h"
+
 namespace veyra {
-
-enum class AssetKind { Picture, Template, Scene, Table, Font, Audio, Video, Model };
-const char* AssetKindName(AssetKind kind);
-std::optional<AssetKind> AssetKindFromName(std::string_view name);
-
-enum class LoadStatus { Succeeded, Failed };
 
 /// One manifest entry.
 struct ManifestEntry {
     AssetKind kind;
     std::string key;
-    std::string file;      ///< relative to an asset root; may be empty
-    nlohmann::json data;   ///< the whole entry (for placeholder data and loader options)
+    std::string file;  ///< relative to an asset root; may be empty
+    /// The whole entry (for placeholder data and loader options); never null in entries
+    /// the manager hands out.
+    std::shared_ptr<const nlohmann::json> data;
     std::string manifest;  ///< which manifest file declared it
 };
 
@@ -44,8 +42,8 @@ struct TextAsset {
 
 /// A parsed JSON object tree (templates and scenes).
 struct TreeAsset {
-    nlohmann::json doc;
-    std::string file;  ///< for error texts
+    std::shared_ptr<const nlohmann::json> doc;  ///< never null in a loaded asset
+    std::string file;                           ///< for error texts
 };
 struct TemplateAsset : TreeAsset {
     static constexpr AssetKind kKind = AssetKind::Template;

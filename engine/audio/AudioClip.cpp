@@ -11,6 +11,7 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include "engine/assets/AssetManager.h"
 #include "engine/log/Log.h"
 
 namespace veyra {

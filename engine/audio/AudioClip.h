@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/AssetManager.h"
+#include "engine/assets/AssetKind.h"
 
 namespace veyra {
 

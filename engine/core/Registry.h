@@ -34,7 +34,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/assets/AssetManager.h"
+#include "engine/assets/AssetKind.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
 

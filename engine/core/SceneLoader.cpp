@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -374,14 +376,15 @@ void BuildObject(const json& j, GameObject* parent, BuildContext& ctx, const std
             ctx.Error(path, "template \"" + key + "\": " + error);
             return;
         }
-        if (ctx.templateDepth > 16 || !asset->doc.contains("objects") || !asset->doc["objects"].is_array() ||
-            asset->doc["objects"].size() != 1) {
+        const nlohmann::json& doc = *asset->doc;
+        if (ctx.templateDepth > 16 || !doc.contains("objects") || !doc["objects"].is_array() ||
+            doc["objects"].size() != 1) {
             ctx.Error(path, "template \"" + key + "\" must hold exactly one root object");
             return;
         }
         BuildContext inner{asset->file, ctx.scene, ctx.errors, {}, ctx.templateDepth + 1};
         size_t before = parent ? parent->ChildCount() : ctx.scene->RootCount();
-        BuildObject(asset->doc["objects"][0], parent, inner, parentPath, &name);
+        BuildObject(doc["objects"][0], parent, inner, parentPath, &name);
         for (auto& r : inner.refs) ctx.refs.push_back(std::move(r));
         size_t after = parent ? parent->ChildCount() : ctx.scene->RootCount();
         if (after == before) return;
@@ -532,7 +535,7 @@ GameObject* SceneLoader::Instantiate(const TreeAsset& asset, GameObject* parent)
     World& world = World::Current();
     auto staged = world.NewStagedScene("(template)");
     std::vector<std::string> errors;
-    if (!Build(asset.doc, asset.file, *staged, errors)) {
+    if (!Build(*asset.doc, asset.file, *staged, errors)) {
         for (auto& e : errors) LogError(e);
         world.DiscardScene(std::move(staged));
         return nullptr;
@@ -559,7 +562,7 @@ std::unique_ptr<Scene> SceneLoader::BuildScene(const std::string& name, std::vec
     }
     World& world = World::Current();
     auto staged = world.NewStagedScene(name);
-    if (!Build(asset->doc, asset->file, *staged, errors)) {
+    if (!Build(*asset->doc, asset->file, *staged, errors)) {
         world.DiscardScene(std::move(staged));
         return nullptr;
     }

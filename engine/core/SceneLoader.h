@@ -22,7 +22,7 @@
 /// unbound (see Registry.h) is not an error: it is reported as a warning when the tree is
 /// built, or handed to the caller that asks for the list.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/SceneLoader.h"
 #include "engine/log/Log.h"
@@ -152,7 +153,7 @@ void RegisterPictureLoader() {
                 texture = LoadPictureFile(path, error);
                 if (!texture) return nullptr;
             } else {
-                texture = MakePlaceholder(entry.key, entry.data.is_object() ? entry.data : nlohmann::json::object());
+                texture = MakePlaceholder(entry.key, entry.data->is_object() ? *entry.data : nlohmann::json::object());
             }
             texture->key = entry.key;
             return texture;

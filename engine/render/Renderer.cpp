@@ -1,7 +1,9 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <optional>
 
 #include <SDL2/SDL.h>
 
@@ -45,10 +47,17 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
         e.version = 0;
     }
     if (e.version != texture->Version()) {
-        SDL_UpdateTexture(e.texture, nullptr, texture->TopDownPixels().data(), texture->Width() * 4);
+        const auto& pixels = texture->TopDownPixels();
+        SDL_UpdateTexture(e.texture, nullptr, pixels.data(), texture->Width() * 4);
         e.version = texture->Version();
+        e.opaque = std::all_of(pixels.begin(), pixels.end(), [](const Rgba& p) { return p.a == 255; });
     }
     return e.texture;
+}
+
+bool TextureCache::IsOpaque(const Texture* texture) const {
+    auto it = entries_.find(texture);
+    return it != entries_.end() && it->second.texture && it->second.opaque;
 }
 
 void TextureCache::Prune() {
@@ -60,6 +69,109 @@ void TextureCache::Prune() {
             ++it;
         }
     }
+}
+
+// ---- drawing ----
+
+namespace {
+SDL_Color ToSdl(glm::vec4 c) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+/// Largest side of one drawn cell, in target pixels. SDL's software rasteriser overflows
+/// on textured triangles that are both large and finely textured, so big quads are drawn
+/// as a grid of cells.
+constexpr float kMaxCellSide = 256.0f;
+
+void DrawTriangles(const DrawContext& ctx, glm::vec2 origin, glm::vec2 across, glm::vec2 up, SDL_Texture* texture,
+                   glm::vec4 uv, SDL_Color c) {
+    // Keep the coordinates half a texel inside the texture so that edges never sample
+    // past it.
+    glm::vec2 lo(0.0f), hi(1.0f);
+    if (texture) {
+        int w = 1, h = 1;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        lo = {0.5f / w, 0.5f / h};
+        hi = glm::vec2(1.0f) - lo;
+    }
+    // Texture rows run from the top, uv's y from the bottom.
+    glm::vec2 uvMin(uv.x, 1.0f - uv.y), uvMax(uv.x + uv.z, 1.0f - (uv.y + uv.w));
+    int nx = std::max(1, static_cast<int>(std::ceil(glm::length(across) / kMaxCellSide)));
+    int ny = std::max(1, static_cast<int>(std::ceil(glm::length(up) / kMaxCellSide)));
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(static_cast<size_t>(nx + 1) * (ny + 1));
+    for (int j = 0; j <= ny; ++j)
+        for (int i = 0; i <= nx; ++i) {
+            glm::vec2 t(static_cast<float>(i) / nx, static_cast<float>(j) / ny);
+            glm::vec2 p = origin + across * t.x + up * t.y;
+            glm::vec2 st = glm::clamp(glm::mix(uvMin, uvMax, t), lo, hi);
+            vertices.push_back({{p.x, p.y}, c, {st.x, st.y}});
+        }
+    std::vector<int> indices;
+    indices.reserve(static_cast<size_t>(nx) * ny * 6);
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            int a = j * (nx + 1) + i, b = a + 1, d = a + nx + 1, e = d + 1;
+            indices.insert(indices.end(), {a, b, e, a, e, d});
+        }
+    SDL_RenderGeometry(ctx.renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+/// The target pixels an upright, unmirrored quad covers (its edges moved to the nearest
+/// pixel edge), or nothing when the quad is turned, mirrored or reaches past
+/// the target.
+std::optional<SDL_Rect> UprightRect(const DrawContext& ctx, glm::vec2 origin, glm::vec2 across, glm::vec2 up) {
+    constexpr float kSlack = 1e-3f;
+    if (std::abs(across.y) > kSlack || std::abs(up.x) > kSlack || across.x <= 0.0f || up.y >= 0.0f) return std::nullopt;
+    // Target rows grow downwards: the quad's top edge is origin + up.
+    const int x0 = static_cast<int>(std::lround(origin.x)), x1 = static_cast<int>(std::lround(origin.x + across.x));
+    const int y0 = static_cast<int>(std::lround(origin.y + up.y)), y1 = static_cast<int>(std::lround(origin.y));
+    if (x0 < 0 || y0 < 0 || x1 > static_cast<int>(ctx.targetSize.x) || y1 > static_cast<int>(ctx.targetSize.y))
+        return std::nullopt;
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
+bool DrawContext::Upload(const std::shared_ptr<const Texture>& picture) const {
+    return picture && textures && textures->Get(picture) != nullptr;
+}
+
+void DrawContext::DrawQuad(glm::vec2 origin, glm::vec2 across, glm::vec2 up,
+                           const std::shared_ptr<const Texture>& picture, glm::vec4 uv, glm::vec4 colour) const {
+    if (colour.a <= 0.0f || across == glm::vec2(0.0f) || up == glm::vec2(0.0f)) return;
+    SDL_Texture* texture = nullptr;
+    if (picture) {
+        texture = textures ? textures->Get(picture) : nullptr;
+        if (!texture) return;
+    }
+    const SDL_Color c = ToSdl(colour);
+    const bool whole = uv == glm::vec4(0.0f, 0.0f, 1.0f, 1.0f);
+    if (auto rect = whole ? UprightRect(*this, origin, across, up) : std::nullopt) {
+        if (rect->w <= 0 || rect->h <= 0) return;
+        if (!texture) {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRect(renderer, &*rect);
+            return;
+        }
+        // An opaque picture drawn at full strength covers what is under it: a plain copy.
+        const bool opaque = c.a == 255 && textures->IsOpaque(picture.get());
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopy(renderer, texture, nullptr, &*rect);
+        return;
+    }
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+    DrawTriangles(*this, origin, across, up, texture, uv, c);
 }
 
 // ---- passes ----

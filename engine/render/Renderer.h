@@ -37,6 +37,9 @@ public:
 
     /// The uploaded copy, or null for an empty texture.
     SDL_Texture* Get(const std::shared_ptr<const Texture>& texture);
+    /// Whether every pixel of the uploaded copy of `texture` is fully opaque (false when it
+    /// has no copy).
+    bool IsOpaque(const Texture* texture) const;
     /// Frees the copies of textures that no longer exist.
     void Prune();
     size_t Size() const { return entries_.size(); }
@@ -46,6 +49,7 @@ private:
         std::weak_ptr<const Texture> source;
         SDL_Texture* texture = nullptr;
         uint64_t version = 0;
+        bool opaque = false;
     };
     SDL_Renderer* renderer_;
     std::map<const Texture*, Entry> entries_;
@@ -62,6 +66,23 @@ struct DrawContext {
     glm::vec2 ToTarget(glm::vec2 screen) const {
         return {screen.x * targetSize.x / screenSize.x, (screenSize.y - screen.y) * targetSize.y / screenSize.y};
     }
+
+    /// Makes sure `picture` has an up-to-date copy on the target; false when it is empty or
+    /// can't be uploaded (logged).
+    bool Upload(const std::shared_ptr<const Texture>& picture) const;
+
+    /// Draws a parallelogram in target pixels: `origin` is the corner where the picture's
+    /// bottom-left lands, `across` and `up` its two sides (along the picture's rows and
+    /// columns). It shows `uv` of `picture` (x, y, width, height in 0..1 of the picture, y
+    /// from its bottom), or flat colour when `picture` is null, multiplied by `colour`
+    /// (straight alpha, blended over what is there).
+    ///
+    /// An upright, unmirrored quad of the whole picture that lies inside the target goes
+    /// through the blitter; anything else (rotated, mirrored, cut, or reaching past the
+    /// edge) is drawn as triangles, split into cells of at most 256 target pixels a side.
+    /// @warning Call `Upload` first; a picture without a copy draws nothing.
+    void DrawQuad(glm::vec2 origin, glm::vec2 across, glm::vec2 up, const std::shared_ptr<const Texture>& picture,
+                  glm::vec4 uv, glm::vec4 colour) const;
 };
 
 class Renderer {

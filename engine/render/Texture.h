@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/assets/AssetManager.h"
+#include "engine/assets/AssetKind.h"
 
 namespace veyra {
 

@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include <SDL2/SDL_ttf.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetManager.h"
 #include "engine/log/Log.h"
 
 namespace veyra {
@@ -73,7 +77,7 @@ TTF_Font* Font::Open(int size, const std::string& language) {
 }
 
 std::shared_ptr<void> Font::LoadEntry(const ManifestEntry& entry, const fs::path& path, std::string& error) {
-    const nlohmann::json& data = entry.data;
+    const nlohmann::json& data = *entry.data;
     int face = 0;
     std::map<std::string, int> faces;
     fs::path file = path;

@@ -14,11 +14,14 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
-#include <SDL2/SDL_ttf.h>
+#include "engine/assets/AssetKind.h"
 
-#include "engine/assets/AssetManager.h"
+// SDL_ttf's font handle; only the text folder opens the library itself.
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;
 
 namespace veyra {
 

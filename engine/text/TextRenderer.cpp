@@ -6,6 +6,9 @@
 #include <map>
 #include <tuple>
 
+#include <SDL2/SDL_ttf.h>
+
+#include "engine/assets/AssetManager.h"
 #include "engine/log/Log.h"
 #include "engine/text/Font.h"
 #include "engine/text/LineBreak.h"

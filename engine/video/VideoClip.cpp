@@ -1,5 +1,6 @@
 #include "engine/video/VideoClip.h"
 
+#include "engine/assets/AssetManager.h"
 #include "engine/audio/AudioClip.h"
 
 namespace veyra {

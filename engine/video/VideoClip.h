@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/AssetManager.h"
+#include "engine/assets/AssetKind.h"
 
 namespace veyra {
 

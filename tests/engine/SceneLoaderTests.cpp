@@ -1,6 +1,7 @@
 // Scenes and templates as data: fields, references by path and by convention, and errors.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/app/Engine.h"
 #include "engine/assets/AssetManager.h"

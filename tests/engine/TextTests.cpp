@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
 
 #include "engine/app/Engine.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/log/Log.h"
 #include "engine/text/Font.h"
 #include "engine/text/LineBreak.h"
@@ -202,7 +205,9 @@ TEST_F(TextTest, MissingOrForbiddenSystemFontFallsBackToNotoCjk) {
     struct Case { const char* system; LogKind kind; };
     for (const Case c : {Case{"/usr/share/fonts/none/Missing.ttc", LogKind::Warning}, Case{"/etc/hostname", LogKind::Error}}) {
         LogCapture log;
-        ManifestEntry entry{AssetKind::Font, "Gone", "", {{"system", c.system}, {"faces", {{"ko", 1}}}}, "test"};
+        ManifestEntry entry{AssetKind::Font, "Gone", "",
+                            std::make_shared<nlohmann::json>(nlohmann::json{{"system", c.system}, {"faces", {{"ko", 1}}}}),
+                            "test"};
         std::string error;
         auto font = std::static_pointer_cast<Font>(Font::LoadEntry(entry, {}, error));
         ASSERT_NE(font, nullptr) << c.system << ": " << error;

@@ -2,6 +2,7 @@
 // materials and outline), blinking, and delayed calls tied to their owner.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/app/Engine.h"
 #include "engine/core/SceneLoader.h"
@@ -177,8 +178,8 @@ TEST_F(ActionTest, ThreeDFadesTouchOnlyTheObjectsOwnMaterials) {
 TEST_F(ActionTest, AModelThatStartsHiddenInATemplateFadesIn) {
     TemplateAsset model;
     model.file = "model.json";
-    model.doc = nlohmann::json::parse(R"({"objects": [{"name": "whale", "active": false,
-        "components": [{"type": "MeshRenderer", "_color": [0.5, 0.5, 1.0, 1.0]}]}]})");
+    model.doc = std::make_shared<nlohmann::json>(nlohmann::json::parse(R"({"objects": [{"name": "whale", "active": false,
+        "components": [{"type": "MeshRenderer", "_color": [0.5, 0.5, 1.0, 1.0]}]}]})"));
     GameObject* whale = SceneLoader::Instantiate(model, nullptr);
     ASSERT_NE(whale, nullptr);
     actions->FadeIn3DObject(whale, 0.5f);

@@ -4,6 +4,7 @@
 // listed file is there.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <set>
@@ -53,7 +54,7 @@ TEST(AssetLint, EverySceneAndTemplateBuildsAndNamesOnlyListedAssets) {
             ASSERT_TRUE(tree) << AssetKindName(kind) << " \"" << entry->key << "\": " << error;
             auto staged = engine.world().NewStagedScene(entry->key);
             std::vector<std::string> errors, unbound;
-            EXPECT_TRUE(SceneLoader::Build(tree->doc, tree->file, *staged, errors, &unbound))
+            EXPECT_TRUE(SceneLoader::Build(*tree->doc, tree->file, *staged, errors, &unbound))
                 << ::testing::PrintToString(errors);
             for (const std::string& u : unbound) ADD_FAILURE() << u << " (give a path, or mark the field optional)";
             for (size_t i = 0; i < staged->RootCount(); ++i) CheckKeys(assets, staged->Root(i), tree->file);
@@ -70,7 +71,7 @@ TEST(AssetLint, EveryListedFileIsThere) {
     for (AssetKind kind : {AssetKind::Scene, AssetKind::Template, AssetKind::Table, AssetKind::Font, AssetKind::Audio,
                            AssetKind::Video}) {
         for (const ManifestEntry* entry : assets.Entries(kind)) {
-            if (auto system = entry->data.find("system"); system != entry->data.end() && system->is_string()) {
+            if (auto system = entry->data->find("system"); system != entry->data->end() && system->is_string()) {
                 EXPECT_TRUE(std::filesystem::exists(system->get<std::string>()))
                     << AssetKindName(kind) << " \"" << entry->key << "\": " << system->get<std::string>();
                 continue;

@@ -2,6 +2,7 @@
 // as a built-in copy, every row complete, and a picture entry for every item.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/app/Engine.h"
 #include "engine/assets/AssetManager.h"
@@ -100,7 +101,7 @@ TEST_F(ContentTest, EveryItemPictureKeyHasALabelledPictureEntry) {
         ++keys;
         const ManifestEntry* entry = engine.assets().Find(AssetKind::Picture, key);
         ASSERT_NE(entry, nullptr) << "item " << n << " picture \"" << key << "\"";
-        EXPECT_TRUE(entry->data.contains("label")) << key;
+        EXPECT_TRUE(entry->data->contains("label")) << key;
     }
     EXPECT_GT(keys, 70);
     EXPECT_NE(engine.assets().Find(AssetKind::Picture, "Coin"), nullptr);

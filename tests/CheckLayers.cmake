@@ -1,0 +1,24 @@
+# Fails when a source outside the platform layers includes SDL or FFmpeg directly, or
+# when the engine includes the game. Run as a test: cmake -DROOT=<checkout> -P CheckLayers.cmake
+set(allowed "engine/(platform|render|text|audio|video)/")
+file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/engine/*.h ${ROOT}/engine/*.cpp ${ROOT}/game/*.h ${ROOT}/game/*.cpp
+     ${ROOT}/app/*.cpp)
+set(faults "")
+foreach(source ${sources})
+  file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include")
+  foreach(line ${includes})
+    if(line MATCHES "[<\"](SDL2?/|SDL[_.]|lib(av|sw)[a-z]*/)")
+      # Only the platform layers' sources may use SDL and FFmpeg; their headers may not.
+      if(NOT source MATCHES "^${allowed}" OR source MATCHES "\\.h$")
+        list(APPEND faults "${source}: ${line}")
+      endif()
+    endif()
+    if(source MATCHES "^engine/" AND line MATCHES "[<\"]game/")
+      list(APPEND faults "${source}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "Layer faults:\n  ${text}")
+endif()
