@@ -3,6 +3,7 @@
 #include "game/core/CoreModule.h"
 
 #include "engine/core/Registry.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/ActionManager.h"
 #include "game/core/AlartSprite.h"
 #include "game/core/BonusManager.h"
@@ -15,6 +16,7 @@
 #include "game/core/FadeManager.h"
 #include "game/core/GameClear.h"
 #include "game/core/GameController.h"
+#include "game/core/HelloRoom.h"
 #include "game/core/ItemManager.h"
 #include "game/core/ItemSeams.h"
 #include "game/core/LineAt.h"
@@ -50,8 +52,23 @@ void RegisterCoreComponents() {
     ComponentRegistry::Register<GameClear>();
     ComponentRegistry::Register<LineAt>();
     ComponentRegistry::Register<CreditManager>();
+    // The worked example room.
+    ComponentRegistry::Register<HelloView>();
+    ComponentRegistry::Register<HelloHotspot>();
+    ComponentRegistry::Register<HelloPickup>();
+    ComponentRegistry::Register<HelloDropTarget>();
+    ComponentRegistry::Register<HelloItemIcon>();
 
-    GetItemSeams().touchBlock = &Common::TouchBlockWithTime;
+    ItemSeams& seams = GetItemSeams();
+    seams.touchBlock = &Common::TouchBlockWithTime;
+    // A pick-up's tap counts even while the fader fades (unlike Common::AddEventTrigger).
+    seams.addTapHandler = [](GameObject* object, std::function<void()> onTap) {
+        if (!object) return;
+        object->AddComponent<EventTrigger>()->AddListener(PointerEventType::PointerClick,
+                                                          [onTap = std::move(onTap)](PointerEventData&) {
+                                                              if (onTap) onTap();
+                                                          });
+    };
 }
 
 }  // namespace veyra::game
