@@ -1,5 +1,6 @@
 #include "engine/app/Engine.h"
 
+#include <climits>
 #include <cmath>
 
 #include "engine/assets/AssetManager.h"
@@ -82,8 +83,10 @@ void Engine::Frames(int count) {
 }
 
 void Engine::Advance(double seconds) {
-    int frames = static_cast<int>(std::ceil(seconds / Clock::kHeadlessDelta - 1e-9));
-    Frames(frames);
+    if (!(seconds > 0.0)) return;  // also NaN
+    // In double, so that a huge or infinite span cannot overflow the frame count.
+    const double frames = std::ceil(seconds / Clock::kHeadlessDelta - 1e-9);
+    Frames(frames >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(frames));
 }
 
 }  // namespace veyra

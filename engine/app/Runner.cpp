@@ -1,5 +1,6 @@
 #include "engine/app/Runner.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +34,31 @@ std::string HelpText() {
            "  --help              show this text\n";
 }
 
+std::optional<double> ParseNumberOption(const std::string& option, const std::string& text, double min, double max) {
+    char* end = nullptr;
+    const double value = text.empty() ? NAN : std::strtod(text.c_str(), &end);
+    if (text.empty() || !end || *end || !std::isfinite(value) || value < min || value > max) {
+        std::fprintf(stderr, "veyra: %s needs a number from %g to %g, got \"%s\"\n", option.c_str(), min, max,
+                     text.c_str());
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<FileLock> HoldPrivateFolder(bool* heldElsewhere, std::string* message) {
+    const std::filesystem::path lockFile =
+        PrivateFolder() / (std::string(VEYRA_COMPANY) + "." + VEYRA_PRODUCT + ".running.lock");
+    bool held = false;
+    std::string error;
+    std::optional<FileLock> lock = FileLock::Try(lockFile, &held, &error);
+    if (heldElsewhere) *heldElsewhere = held;
+    if (!lock && message)
+        *message = held ? "another copy of the game is already running on the save folder " +
+                              PrivateFolder().string() + "; close it first"
+                        : error;
+    return lock;
+}
+
 std::optional<RunOptions> ParseCommandLine(int argc, char** argv) {
     RunOptions o;
     for (int i = 1; i < argc; ++i) {
@@ -50,12 +76,9 @@ std::optional<RunOptions> ParseCommandLine(int argc, char** argv) {
         else if (a == "--seconds") {
             auto v = value("a number");
             if (!v) return std::nullopt;
-            char* end = nullptr;
-            o.seconds = std::strtod(v->c_str(), &end);
-            if (!end || *end || o.seconds < 0) {
-                std::fprintf(stderr, "veyra: --seconds needs a non-negative number, got \"%s\"\n", v->c_str());
-                return std::nullopt;
-            }
+            auto seconds = ParseNumberOption(a, *v, 0.0, kMaxRunSeconds);
+            if (!seconds) return std::nullopt;
+            o.seconds = *seconds;
         }
         else if (a == "--save-dir") { auto v = value("a folder"); if (!v) return std::nullopt; o.saveDir = *v; }
         else if (a == "--lang") {
@@ -97,6 +120,14 @@ int Run(const RunOptions& options, const RunHooks& hooks) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     if (!options.saveDir.empty()) SetPrivateFolder(options.saveDir);
+    std::optional<FileLock> folderHold;
+    if (!options.headless) {
+        bool held = false;
+        std::string message;
+        folderHold = HoldPrivateFolder(&held, &message);
+        if (!folderHold) std::fprintf(stderr, "veyra: %s\n", message.c_str());
+        if (held) return 1;
+    }
     if (!options.lang.empty()) Device::SetSystemLanguageOverride(options.lang);
 
     // Torn down in reverse: the engine (components stop their sounds and videos), then

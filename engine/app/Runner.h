@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Files.h"
+
 namespace veyra {
 
 struct RunOptions {
@@ -30,6 +32,13 @@ struct RunHooks {
     std::function<void(Engine&)> beforeFirstScene;
 };
 
+/// Reads a whole decimal number for option `option`: finite and within [min, max], else
+/// nullopt after printing an error naming the option and the allowed range.
+std::optional<double> ParseNumberOption(const std::string& option, const std::string& text, double min, double max);
+
+/// The longest `--seconds` accepted (a day of play).
+inline constexpr double kMaxRunSeconds = 24.0 * 60.0 * 60.0;
+
 /// Parses `argv`; returns nullopt after printing an error for unknown or malformed options.
 std::optional<RunOptions> ParseCommandLine(int argc, char** argv);
 /// The text `--help` prints.
@@ -38,7 +47,15 @@ std::string HelpText();
 /// while running (scene missing, script command failed, screenshot not written), 2 a bad
 /// command line.
 int RunFromCommandLine(int argc, char** argv, const std::string& defaultScene, const RunHooks& hooks = {});
-/// Runs with parsed options (what `RunFromCommandLine` does after parsing).
+/// The lock a game in a window holds on its private folder while it runs, so that a second
+/// copy on the same folder does not save over the first. Nullopt, with a message for the
+/// player, when another process holds it (`heldElsewhere` set) or the lock file cannot be
+/// made.
+std::optional<FileLock> HoldPrivateFolder(bool* heldElsewhere, std::string* message);
+
+/// Runs with parsed options (what `RunFromCommandLine` does after parsing). In a window it
+/// first holds the private folder (`HoldPrivateFolder`) and exits with 1 when another game
+/// holds it; headless runs (tests, tools) do not.
 int Run(const RunOptions& options, const RunHooks& hooks = {});
 
 }  // namespace veyra

@@ -29,11 +29,50 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 /// @warning A crash in the middle leaves a partial file; use `AtomicWriteFile` for data that
 /// must survive.
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
-/// Replaces the file as one step: writes "<path>.tmp" in the same folder, flushes it to
-/// disk, renames it over `path` and flushes the folder. On any failure before the rename it
-/// logs, removes the temporary, leaves the old file untouched and returns false. After a
-/// crash at any point the file holds either all of the old bytes or all of the new ones.
+/// What `ReadRegularFile` found.
+struct BoundedRead {
+    std::optional<std::string> bytes;  ///< the whole file; nullopt on any refusal
+    std::string error;                 ///< why not, e.g. "is not a regular file"
+};
+/// The whole file, if it is a regular file of at most `maxBytes` bytes. It is opened so that
+/// a FIFO or a device cannot block the call, checked after opening (so a symlink to a device
+/// is refused too), and never read past `maxBytes` + 1 bytes.
+BoundedRead ReadRegularFile(const std::filesystem::path& path, size_t maxBytes);
+
+/// Replaces the file as one step: writes a temporary of its own ("<path>.tmp.<unique>") in
+/// the same folder, flushes it to disk, renames it over `path` and flushes the folder, all
+/// while holding an exclusive lock on "<path>.lock", so that two processes saving the same
+/// file never touch each other's temporary. On any failure before the rename it logs,
+/// removes the temporary, leaves the old file untouched and returns false. After a crash at
+/// any point the file holds either all of the old bytes or all of the new ones (a killed
+/// writer leaves its temporary behind; see `RemoveStaleTemporaries`).
 bool AtomicWriteFile(const std::filesystem::path& path, std::string_view bytes);
+/// Removes the temporaries that killed `AtomicWriteFile`s of `path` left behind (also the
+/// old fixed "<path>.tmp"), under the same lock, so a save in progress elsewhere is safe.
+/// Returns how many were removed.
+int RemoveStaleTemporaries(const std::filesystem::path& path);
+
+/// An exclusive advisory lock on a lock file, held while the object lives (and released by
+/// the system when the process dies). Move-only.
+class FileLock {
+public:
+    /// Takes the lock, waiting for another holder to let go. Nullopt (with `error`) when the
+    /// lock file cannot be opened.
+    static std::optional<FileLock> Wait(const std::filesystem::path& lockFile, std::string* error = nullptr);
+    /// Takes the lock only if nobody holds it. Nullopt when it is held elsewhere (`held` set)
+    /// or the lock file cannot be opened (`error` set).
+    static std::optional<FileLock> Try(const std::filesystem::path& lockFile, bool* held = nullptr,
+                                       std::string* error = nullptr);
+    FileLock(FileLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    FileLock& operator=(FileLock&& other) noexcept;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+
+private:
+    explicit FileLock(int fd) : fd_(fd) {}
+    int fd_ = -1;
+};
 
 /// Called by `AtomicWriteFile` once the temporary is written and flushed, just before the
 /// rename. Returning true simulates a crash there: the write stops, the temporary stays

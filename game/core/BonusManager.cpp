@@ -22,7 +22,7 @@ void BonusManager::OnCreated() {
     PersistentSingleton::OnCreated();
     _itemNum = kCount;
     std::vector<bool> saved = DataManager::GetList(kKey, {});
-    _isGetFlgs = WholeOrCleared(saved, _itemNum);
+    _isGetFlgs = WholeOrCleared(kKey, saved, _itemNum);
     if (saved.empty()) StoreAndSave();
 }
 

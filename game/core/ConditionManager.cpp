@@ -16,7 +16,7 @@ void ConditionManager::OnCreated() {
     PersistentSingleton::OnCreated();
     _conditionNum = kLast - kFirst + 1;
     std::vector<bool> saved = DataManager::GetList(kKey, {});
-    _conditionFlgs = WholeOrCleared(saved, _conditionNum);
+    _conditionFlgs = WholeOrCleared(kKey, saved, _conditionNum);
     if (saved.size() != _conditionFlgs.size()) {
         Log("Conditiond 初期化 ");
         DataManager::SetList(kKey, _conditionFlgs);

@@ -5,8 +5,10 @@
 /// The file is "<company>.<product>.savedata.json" in the private folder: one line of
 /// compact JSON, `{"keys":[...],"values":[...]}`, UTF-8 with a byte-order mark, followed by
 /// one line feed. It is read once per process, at the first use of any operation; from then
-/// on the map in memory is the truth. Keys are written in sorted (byte-wise) order; a reader
-/// accepts any order.
+/// on the map in memory is the truth. A file that is not a regular file, is over 4 MB, nests
+/// deeper than that shape or does not parse is unreadable: it is moved aside as a bad copy
+/// ("<file>.corrupt.<n>", at most five, the oldest dropped) and the store starts empty.
+/// Keys are written in sorted (byte-wise) order; a reader accepts any order.
 ///
 /// Value encodings: an integer is its decimal text, a text is stored as is, a list of flags
 /// is the JSON text `{"target":[false,true,...]}`.
@@ -41,7 +43,17 @@ public:
     /// the old file or the new one, never a mix). False, logged, when the write failed; the
     /// store in memory is unchanged either way. While a `DeferSaves` is alive it only notes
     /// that a save is due.
+    /// @warning When an unreadable file could be neither moved nor copied aside, every
+    /// `Save` of that run returns false (logged once): the game plays on without saving
+    /// rather than overwrite the only copy.
     static bool Save();
+
+    /// Keeps the save file's bytes as they were loaded under a bad-copy name beside it
+    /// ("<file>.corrupt.<n>", a few at most, the oldest dropped), before a caller replaces
+    /// damaged data in it; `why` goes into the log. True when kept (or when nothing had been
+    /// loaded). When no copy can be made, saving stops for the rest of the run and it
+    /// returns false.
+    static bool KeepCopyAside(std::string_view why);
 
     /// New game: "Chair" and "Kettle" to 0, then every progress flag, bonus object and item
     /// cleared through their managers, in ascending order, then `Save`. The saves of those

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "game/core/DataManager.h"
 
 namespace veyra::game {
 
@@ -15,8 +16,15 @@ int FlagIndex(const std::vector<bool>& flags, int number, int first, std::string
     return static_cast<int>(index);
 }
 
-std::vector<bool> WholeOrCleared(const std::vector<bool>& saved, size_t count) {
-    return saved.size() == count ? saved : std::vector<bool>(count, false);
+std::vector<bool> WholeOrCleared(std::string_view key, const std::vector<bool>& saved, size_t count) {
+    if (saved.size() == count) return saved;
+    if (!DataManager::GetString(key, "").empty()) {
+        LogWarning("The saved \"" + std::string(key) + "\" holds " + std::to_string(saved.size()) +
+                   " flags instead of " + std::to_string(count) + "; they are cleared");
+        DataManager::KeepCopyAside("held \"" + std::string(key) + "\" with " + std::to_string(saved.size()) +
+                                   " flags instead of " + std::to_string(count));
+    }
+    return std::vector<bool>(count, false);
 }
 
 }  // namespace veyra::game

@@ -32,8 +32,8 @@ void ItemManager::OnCreated() {
     _itemNum = kLastItem - kFirstItem + 1;
     std::vector<bool> savedGet = DataManager::GetList(kGetKey, {});
     std::vector<bool> savedUse = DataManager::GetList(kUseKey, {});
-    _isGetFlgs = WholeOrCleared(savedGet, _itemNum);
-    _isUseFlgs = WholeOrCleared(savedUse, _itemNum);
+    _isGetFlgs = WholeOrCleared(kGetKey, savedGet, _itemNum);
+    _isUseFlgs = WholeOrCleared(kUseKey, savedUse, _itemNum);
     // A list of the wrong length is fixed in memory only; the next item operation writes it.
     if (savedUse.empty()) {
         DataManager::SetList(kGetKey, _isGetFlgs);

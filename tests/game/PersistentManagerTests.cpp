@@ -80,11 +80,22 @@ TEST_F(Managers, FlagsAreSavedAtOnceAndReadBackAfterARelaunch) {
     EXPECT_FALSE(SavedList("isComplate")[2002 - 2001]);
 }
 
-TEST_F(Managers, SavedListsOfTheWrongLengthAreIgnored) {
+TEST_F(Managers, SavedListsOfTheWrongLengthAreKeptAsideThenCleared) {
     std::vector<bool> conditions(399, true), got(314, true), used(315, true), bonus(9, true);
     auto text = [](const std::vector<bool>& flags) { return nlohmann::json{{"target", flags}}.dump(); };
     WriteSave({"isComplate", "isGet", "isUse", "getBonus"}, {text(conditions), text(got), text(used), text(bonus)});
+    const std::string original = FileBytes();
+    LogCapture log;
     Launch();
+    // Each damaged list is named with both lengths, and the file is kept as it was, once.
+    for (const char* line : {"\"isComplate\" holds 399 flags instead of 400", "\"isGet\" holds 314 flags instead of 315",
+                             "\"getBonus\" holds 9 flags instead of 10"}) {
+        SCOPED_TRACE(line);
+        EXPECT_TRUE(log.Contains(line, LogKind::Warning));
+    }
+    EXPECT_FALSE(log.Contains("\"isUse\" holds"));
+    EXPECT_EQ(Beside(".corrupt.").size(), 1u);
+    EXPECT_EQ(NewestCopy(), original);
     // The progress list is replaced and saved at once ...
     EXPECT_EQ(SavedList("isComplate"), std::vector<bool>(400, false));
     // ... the got list is cleared in memory only, until the next item operation ...
@@ -97,6 +108,30 @@ TEST_F(Managers, SavedListsOfTheWrongLengthAreIgnored) {
 
     Items().AddItem(I::Disc1, false);
     EXPECT_EQ(SavedList("isGet").size(), 315u);
+}
+
+TEST_F(Managers, AStoryShortenedByOneFlagSurvivesInTheCopy) {
+    Launch();
+    Conditions().ComplateCondition(C::Escape);
+    // The file is edited by hand: "isComplate" loses its last flag.
+    nlohmann::json saved = Saved();
+    std::vector<bool> story = SavedList("isComplate");
+    story.pop_back();
+    nlohmann::json keys = nlohmann::json::array(), values = nlohmann::json::array();
+    for (auto& [key, value] : saved.items()) {
+        keys.push_back(key);
+        values.push_back(key == "isComplate" ? nlohmann::json(nlohmann::json{{"target", story}}.dump()) : value);
+    }
+    WriteSave(keys, values);
+    const std::string edited = FileBytes();
+
+    engine.reset();
+    DataManager::ResetForTests();
+    LogCapture log;
+    Launch();
+    EXPECT_TRUE(log.Contains("\"isComplate\" holds 399 flags instead of 400", LogKind::Warning));
+    EXPECT_FALSE(Conditions().IsComplate(C::Escape));  // the cleared list, as before ...
+    EXPECT_EQ(NewestCopy(), edited);                   // ... but the cleared story is kept
 }
 
 TEST_F(Managers, NumbersOutsideTheListsReadFalseAndChangeNothing) {

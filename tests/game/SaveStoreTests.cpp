@@ -133,18 +133,18 @@ TEST_F(SaveStore, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         R"({"keys":["BGM"],"values":[70]})",
         R"({"keys":["BGM"]})",
         R"({"keys":"BGM","values":"70"})",
+        R"({"keys":[["BGM"]],"values":["70"]})",  // deeper than the format
         "\xEF\xBB\xBF{\"keys\":[\"BGM\"],\"values\":[\"7",  // cut short
     };
-    dir.Write(DataManager::FileName() + ".corrupt", "an older broken copy");
     for (const char* bytes : cases) {
         SCOPED_TRACE(bytes);
         LogCapture log;
         dir.Write(DataManager::FileName(), bytes);
         DataManager::ResetForTests();
         EXPECT_NO_THROW(EXPECT_EQ(DataManager::GetInt("BGM", -1), -1));
-        EXPECT_TRUE(log.Contains(".corrupt", LogKind::Error));
+        EXPECT_TRUE(log.Contains(".corrupt.", LogKind::Error));
         EXPECT_FALSE(fs::exists(File()));
-        EXPECT_EQ(ReadWholeFile(dir.Path() / (DataManager::FileName() + ".corrupt")), bytes);
+        EXPECT_EQ(NewestCopy(), bytes);
     }
     DataManager::SetInt("BGM", 50);
     EXPECT_TRUE(DataManager::Save());
@@ -166,14 +166,16 @@ TEST_F(SaveStore, SaveStoppedBeforeItsRenameLeavesThePreviousFileWhole) {
         EXPECT_TRUE(log.Contains("simulated crash", LogKind::Error));
     }
     EXPECT_EQ(FileBytes(), before);
-    DataManager::ResetForTests();  // the game restarts after the crash
+    EXPECT_EQ(Temporaries(), 1);   // as a killed save leaves it ...
+    DataManager::ResetForTests();  // ... until the game restarts after the crash
     EXPECT_EQ(DataManager::GetInt("BGM", 0), 70);
+    EXPECT_EQ(Temporaries(), 0);
     EXPECT_EQ(DataManager::GetString("Extra", "none"), "none");
 
     SetAtomicWriteFaultForTests({});
     DataManager::SetInt("BGM", 30);
     EXPECT_TRUE(DataManager::Save());
-    EXPECT_FALSE(fs::exists(dir.Path() / (DataManager::FileName() + ".tmp")));
+    EXPECT_EQ(Temporaries(), 0);
     DataManager::ResetForTests();
     EXPECT_EQ(DataManager::GetInt("BGM", 0), 30);
 }
@@ -181,8 +183,9 @@ TEST_F(SaveStore, SaveStoppedBeforeItsRenameLeavesThePreviousFileWhole) {
 TEST_F(SaveStore, FailedWriteReportsFalseAndKeepsTheOldFile) {
     DataManager::SetInt("BGM", 70);
     ASSERT_TRUE(DataManager::Save());
-    // A folder where the temporary should go makes the write fail before the rename.
-    fs::create_directory(dir.Path() / (DataManager::FileName() + ".tmp"));
+    // A folder where the lock file should be makes the write fail before anything is touched.
+    fs::remove(dir.Path() / (DataManager::FileName() + ".lock"));
+    fs::create_directory(dir.Path() / (DataManager::FileName() + ".lock"));
     DataManager::SetInt("BGM", 10);
     LogCapture log;
     EXPECT_FALSE(DataManager::Save());

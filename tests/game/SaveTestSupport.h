@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -52,6 +53,29 @@ protected:
         dir.Write(DataManager::FileName(),
                   "\xEF\xBB\xBF" + nlohmann::json{{"keys", keys}, {"values", values}}.dump() + "\n");
     }
+    /// Files in the folder whose names start with the save file's name and `suffix`.
+    std::vector<std::filesystem::path> Beside(const std::string& suffix) const {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            if (entry.path().filename().string().starts_with(DataManager::FileName() + suffix))
+                found.push_back(entry.path());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+    /// How many unfinished saves lie beside the file.
+    int Temporaries() const { return static_cast<int>(Beside(".tmp").size()); }
+    /// The bytes of the newest bad copy ("" when there is none).
+    std::string NewestCopy() const {
+        std::string newest;
+        std::filesystem::file_time_type newestTime = std::filesystem::file_time_type::min();
+        for (const auto& copy : Beside(".corrupt."))
+            if (std::filesystem::is_regular_file(copy) && std::filesystem::last_write_time(copy) >= newestTime) {
+                newestTime = std::filesystem::last_write_time(copy);
+                newest = ReadWholeFile(copy).value_or("");
+            }
+        return newest;
+    }
+
     /// Counts the file writes from now on (none is stopped).
     int* CountWrites() {
         writes = 0;
