@@ -1,5 +1,7 @@
 #include "engine/core/SceneLoader.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -25,17 +27,37 @@ struct PendingRef {
     std::string member;           ///< the declared field ("buttons" for "buttons[2]")
 };
 
+/// Bounds of one built tree, whatever its files say: a tree past them is refused whole.
+constexpr int kMaxNesting = 128;        ///< objects inside objects, across templates
+constexpr int kMaxObjects = 20000;      ///< objects in one tree, templates expanded
+constexpr int kMaxTemplateNesting = 16; ///< templates whose root is another template
+
+/// What the files of one build share: the bounds so far and the templates being expanded.
+struct BuildLimits {
+    int objects = 0;
+    bool stopped = false;                ///< a bound was hit: nothing more is built or reported
+    std::vector<std::string> files;      ///< the files being built, outermost first
+};
+
 struct BuildContext {
     std::string file;
     Scene* scene;
     std::vector<std::string>* errors;
     std::vector<PendingRef> refs;
     int templateDepth = 0;
+    BuildLimits* limits = nullptr;
+    int depth = 0;  ///< nesting of the object being built
 
     void Error(const std::string& where, const std::string& what) { errors->push_back(file + ": " + where + ": " + what); }
     /// Forgets what earlier files said about a field that a later one gives again.
     void DropRefs(const Component* component, const std::string& member) {
         std::erase_if(refs, [&](const PendingRef& r) { return r.component == component && r.member == member; });
+    }
+    /// Reports a bound that makes the whole tree unbuildable, once, and stops the build.
+    void Stop(const std::string& where, const std::string& what) {
+        if (limits->stopped) return;
+        Error(where, what);
+        limits->stopped = true;
     }
 };
 
@@ -294,9 +316,18 @@ void ApplyObjectFields(const json& j, GameObject* o, BuildContext& ctx, const st
         }
     }
     if (auto it = j.find("children"); it != j.end()) {
-        if (!it->is_array()) ctx.Error(path, "\"children\" must be a list");
-        else
-            for (auto& child : *it) BuildObject(child, o, ctx, path);
+        if (!it->is_array()) {
+            ctx.Error(path, "\"children\" must be a list");
+        } else if (!it->empty()) {
+            if (ctx.depth >= kMaxNesting)
+                return ctx.Stop(path, "objects nest deeper than " + std::to_string(kMaxNesting));
+            ++ctx.depth;
+            for (auto& child : *it) {
+                if (ctx.limits->stopped) break;
+                BuildObject(child, o, ctx, path);
+            }
+            --ctx.depth;
+        }
     }
     if (auto it = j.find("active"); it != j.end()) ApplyActive(*it, o, ctx, path);
 }
@@ -353,6 +384,7 @@ void ApplyOverrides(const json& overrides, GameObject* root, BuildContext& ctx, 
 
 void BuildObject(const json& j, GameObject* parent, BuildContext& ctx, const std::string& parentPath,
                  const std::string* rename) {
+    if (ctx.limits->stopped) return;
     if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) {
         ctx.Error(parentPath.empty() ? "(root)" : parentPath, "an object needs a \"name\"");
         return;
@@ -370,26 +402,38 @@ void BuildObject(const json& j, GameObject* parent, BuildContext& ctx, const std
             return;
         }
         const std::string key = templateKey->get<std::string>();
+        if (ctx.templateDepth >= kMaxTemplateNesting)
+            return ctx.Stop(path, "templates nest deeper than " + std::to_string(kMaxTemplateNesting));
         std::string error;
         auto asset = AssetManager::Current().LoadNow<TemplateAsset>(key, &error);
         if (!asset) {
             ctx.Error(path, "template \"" + key + "\": " + error);
             return;
         }
+        std::vector<std::string>& chain = ctx.limits->files;
+        if (auto first = std::find(chain.begin(), chain.end(), asset->file); first != chain.end()) {
+            std::string cycle;
+            for (auto f = first; f != chain.end(); ++f) cycle += std::filesystem::path(*f).filename().string() + " -> ";
+            return ctx.Stop(path, "template \"" + key + "\" uses itself (" + cycle +
+                                      std::filesystem::path(asset->file).filename().string() + ")");
+        }
         const nlohmann::json& doc = *asset->doc;
-        if (ctx.templateDepth > 16 || !doc.contains("objects") || !doc["objects"].is_array() ||
-            doc["objects"].size() != 1) {
+        if (!doc.contains("objects") || !doc["objects"].is_array() || doc["objects"].size() != 1) {
             ctx.Error(path, "template \"" + key + "\" must hold exactly one root object");
             return;
         }
-        BuildContext inner{asset->file, ctx.scene, ctx.errors, {}, ctx.templateDepth + 1};
+        BuildContext inner{asset->file, ctx.scene, ctx.errors, {}, ctx.templateDepth + 1, ctx.limits, ctx.depth};
         size_t before = parent ? parent->ChildCount() : ctx.scene->RootCount();
+        chain.push_back(asset->file);
         BuildObject(doc["objects"][0], parent, inner, parentPath, &name);
+        chain.pop_back();
         for (auto& r : inner.refs) ctx.refs.push_back(std::move(r));
         size_t after = parent ? parent->ChildCount() : ctx.scene->RootCount();
         if (after == before) return;
         o = parent ? parent->Child(after - 1) : ctx.scene->Root(after - 1);
     } else {
+        if (++ctx.limits->objects > kMaxObjects)
+            return ctx.Stop(path, "the tree holds more than " + std::to_string(kMaxObjects) + " objects");
         o = World::Current().CreateObject(name, parent, parent ? nullptr : ctx.scene);
     }
     ApplyObjectFields(j, o, ctx, path);
@@ -515,7 +559,9 @@ bool SceneLoader::ParseColor(const json& value, glm::vec4& out) {
 bool SceneLoader::Build(const json& doc, const std::string& file, Scene& scene, std::vector<std::string>& errors,
                         std::vector<std::string>* unbound) {
     size_t before = errors.size();
-    BuildContext ctx{file, &scene, &errors, {}, 0};
+    BuildLimits limits;
+    limits.files.push_back(file);
+    BuildContext ctx{file, &scene, &errors, {}, 0, &limits};
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
         ctx.Error("(file)", "expected {\"objects\": [...]}");
         return false;
@@ -523,6 +569,7 @@ bool SceneLoader::Build(const json& doc, const std::string& file, Scene& scene, 
     for (auto& [k, v] : doc.items())
         if (k != "objects") ctx.Error("(file)", "unknown key \"" + k + "\"");
     for (auto& o : doc["objects"]) BuildObject(o, nullptr, ctx, "");
+    if (limits.stopped) return false;
     std::vector<std::string> missing;
     ResolveRefs(ctx, missing);
     if (unbound) unbound->insert(unbound->end(), missing.begin(), missing.end());

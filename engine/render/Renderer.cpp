@@ -261,11 +261,24 @@ void Renderer::Draw(SDL_Renderer* renderer, TextureCache& cache, glm::vec2 targe
     cache.Prune();
 }
 
+namespace {
+constexpr int kDefaultMaxTextureSize = 8192;
+int g_maxTextureSize = kDefaultMaxTextureSize;
+}  // namespace
+
+int Renderer::MaxTextureSize() { return g_maxTextureSize; }
+
+void Renderer::SetMaxTextureSize(int pixels) { g_maxTextureSize = pixels > 0 ? pixels : kDefaultMaxTextureSize; }
+
 void Renderer::AttachWindow(SDL_Renderer* renderer) {
     WindowTarget& w = Window();
     w.cache.reset();
     w.renderer = renderer;
     if (renderer) w.cache = std::make_unique<TextureCache>(renderer);
+    SDL_RendererInfo info{};
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 &&
+        info.max_texture_height > 0)
+        SetMaxTextureSize(std::min(info.max_texture_width, info.max_texture_height));
 }
 
 void Renderer::RenderFrame() {

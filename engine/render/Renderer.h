@@ -101,6 +101,12 @@ public:
     /// The render phase: draws the frame when a window is attached.
     static void RenderFrame();
 
+    /// The largest texture side the window's renderer takes (8192 until a renderer that
+    /// reports its own is attached). Pictures made from data are clamped to it.
+    static int MaxTextureSize();
+    /// Replaces the largest texture side (tests; 0 goes back to the default).
+    static void SetMaxTextureSize(int pixels);
+
     /// Draws the current screen into a w x h software surface.
     static Texture RenderOffscreen(int w, int h);
     /// RGB bytes of a screen region (pixels, origin bottom-left), rows from the top as

@@ -10,6 +10,7 @@
 
 #include "engine/assets/AssetManager.h"
 #include "engine/log/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/Font.h"
 #include "engine/text/LineBreak.h"
 
@@ -93,6 +94,16 @@ int HorizontalOffset(TextAlign align, int boxWidth, int lineWidth) {
     }
 }
 
+/// Logs the first text too large for the renderer (later ones are clamped quietly).
+void WarnClamped(double width, double height, double limit) {
+    static bool warned = false;
+    if (warned) return;
+    warned = true;
+    LogWarning("Text: a " + std::to_string(static_cast<long long>(std::min(width, 1e18))) + " x " +
+               std::to_string(static_cast<long long>(std::min(height, 1e18))) + " text is clamped to the largest texture (" +
+               std::to_string(static_cast<int>(limit)) + " pixels)");
+}
+
 RenderedText RenderNow(const std::string& utf8, const TextStyle& style) {
     RenderedText result{EmptyTexture(), 0};
     const OpenedFont opened = OpenFont(style.fontKey, style.size);
@@ -108,14 +119,23 @@ RenderedText RenderNow(const std::string& utf8, const TextStyle& style) {
         widths.push_back(MeasureWidth(font, line));
         widest = std::max(widest, widths.back());
     }
-    const int step = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * style.lineSpacing)));
-    const int width = std::max(style.wrapWidth, widest);
-    const int height = step * (result.lineCount - 1) + TTF_FontHeight(font);
+    // Sizes come from scene data: they are worked out in double, which cannot overflow, and
+    // clamped to what the renderer can hold.
+    const double limit = Renderer::MaxTextureSize();
+    double stepD = std::round(TTF_FontLineSkip(font) * static_cast<double>(style.lineSpacing));
+    if (!(stepD >= 1.0)) stepD = 1.0;  // also NaN
+    const double widthD = std::max<double>(style.wrapWidth, widest);
+    const double heightD = stepD * (result.lineCount - 1) + TTF_FontHeight(font);
+    if (widthD > limit || heightD > limit) WarnClamped(widthD, heightD, limit);
+    const int width = static_cast<int>(std::min(widthD, limit));
+    const int height = static_cast<int>(std::min(heightD, limit));
+    const int step = static_cast<int>(std::min(stepD, limit + 1.0));  // a step past the edge draws nothing more
     if (width <= 0 || height <= 0) return result;
 
     auto texture = std::make_shared<Texture>(width, height);
     const SDL_Color colour{style.colour.r, style.colour.g, style.colour.b, style.colour.a};
     for (size_t i = 0; i < lines.size(); ++i) {
+        if (static_cast<double>(i) * step >= height) break;  // the rest lies below the texture
         if (widths[i] == 0) continue;  // blank line: nothing to draw (SDL_ttf refuses empty text)
         SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, lines[i].c_str(), colour);
         SDL_Surface* rgba = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/RectTransform.h"
@@ -13,7 +14,8 @@ TextStyle Text::Style() const {
     style.colour = {255, 255, 255, 255};
     RectTransform* rt = Rect();
     float width = rt ? rt->Rect().width : 0.0f;
-    style.wrapWidth = width > 0 ? static_cast<int>(std::lround(width)) : 0;
+    // Clamped before the conversion: a width from scene data may be past any int.
+    style.wrapWidth = width > 0 ? static_cast<int>(std::lround(std::min(width, 1.0e9f))) : 0;
     style.align = alignment;
     style.lineSpacing = lineSpacing;
     return style;

@@ -41,25 +41,28 @@ std::string AlartSprite::ParentCanvasFor(const std::string& sceneName) {
     return "";
 }
 
-void AlartSprite::Create(std::function<void(AlartSprite*)> onCreatedCallback) {
+void AlartSprite::Create(std::function<void(AlartSprite*)> onCreatedCallback, std::function<void()> onNotCreated) {
     AssetManager::Current().LoadAsync<TemplateAsset>(
-        kTemplate, [callback = std::move(onCreatedCallback)](LoadStatus status, std::shared_ptr<TemplateAsset> dialog,
-                                                             const std::string& error) {
+        kTemplate, [callback = std::move(onCreatedCallback), failed = std::move(onNotCreated)](
+                       LoadStatus status, std::shared_ptr<TemplateAsset> dialog, const std::string& error) {
+            auto answerNo = [&failed] {
+                if (failed) failed();
+            };
             if (status != LoadStatus::Succeeded || !dialog) {
                 LogError("Failed to load asset from address: SettingPrefab. Error: " + error);
-                return;
+                return answerNo();
             }
             const std::string canvas = ParentCanvasFor(ActiveSceneName());
             GameObject* parent = canvas.empty() ? nullptr : World::Current().Find(canvas);
             GameObject* copy = SceneLoader::Instantiate(*dialog, parent);
-            if (!copy) return;
+            if (!copy) return answerNo();
             copy->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
             copy->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
             AlartSprite* alart = copy->GetComponent<AlartSprite>();
             if (!alart) {
                 LogError(std::string("The template ") + kTemplate + " has no AlartSprite on its root");
                 veyra::Destroy(copy);
-                return;
+                return answerNo();
             }
             if (callback) callback(alart);
         });

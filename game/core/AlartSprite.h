@@ -49,9 +49,12 @@ public:
     Ref<GameObject> fade;
 
     /// Loads a new dialog, places it on the scene's canvas at the origin with unit scale
-    /// and calls `onCreatedCallback(dialog)`, all in a later frame. A failed load is
-    /// logged and the callback never runs.
-    static void Create(std::function<void(AlartSprite*)> onCreatedCallback);
+    /// and calls `onCreatedCallback(dialog)`, all in a later frame. When the dialog cannot
+    /// be made (template missing or broken) that is logged, the callback never runs and
+    /// `onNotCreated` runs instead: the caller goes on as if the question were answered no.
+    /// @warning A caller whose only way on is an answer must pass `onNotCreated`, or a
+    /// missing template leaves the player stuck.
+    static void Create(std::function<void(AlartSprite*)> onCreatedCallback, std::function<void()> onNotCreated = {});
     /// The canvas a dialog goes under in `sceneName`: "UICanvas" in play scenes, "Canvas"
     /// in the title and clear scenes, none ("") elsewhere.
     static std::string ParentCanvasFor(const std::string& sceneName);

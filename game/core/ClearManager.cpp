@@ -1,5 +1,7 @@
 #include "game/core/ClearManager.h"
 
+#include <memory>
+
 #include "engine/tween/TransformTweens.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Device.h"
@@ -128,9 +130,19 @@ void ClearManager::TapSequence() {
 
 void ClearManager::ShowBonusStageNotice() {
     Ref<ClearManager> self(this);
-    AlartSprite::Create([self](AlartSprite* dialog) {
-        if (self && dialog) self->SetupNotice(*dialog);
-    });
+    AlartSprite::Create(
+        [self](AlartSprite* dialog) {
+            if (self && dialog) self->SetupNotice(*dialog);
+        },
+        [self] {
+            // No notice: a tap anywhere leaves, once, as the notice's one answer would.
+            if (self)
+                Common::AddEventTrigger(self->_imageBack.Get(), [self, left = std::make_shared<bool>(false)] {
+                    if (!self || *left) return;
+                    *left = true;
+                    self->LeaveScene();
+                });
+        });
     StartRoutine(ActionManager::DelayMethod(1.5f, [this] {
         if (_touchBlock) _touchBlock->SetActive(false);
     }));

@@ -4,9 +4,12 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <cmath>
+
 #include "engine/app/Engine.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/log/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/Font.h"
 #include "engine/text/LineBreak.h"
 #include "engine/text/TextRenderer.h"
@@ -159,6 +162,38 @@ TEST_F(TextTest, AlignsLinesInsideTheWrapWidth) {
                 if (t->GetPixel(x, y).a > 128) minX = std::min(minX, x), maxX = std::max(maxX, x);
         EXPECT_NEAR((minX + maxX) / 2, c.inkCentre, 4) << static_cast<int>(c.align);
     }
+}
+
+TEST_F(TextTest, SizesFromSceneDataAreClampedToTheLargestTexture) {
+    Renderer::SetMaxTextureSize(2048);
+    LogCapture log;
+    std::string manyLines = "口";
+    for (int i = 1; i < 2000; ++i) manyLines += "\n口";
+    struct Case {
+        const char* name;
+        std::string text;
+        int wrapWidth;
+        float lineSpacing;
+    } const cases[] = {
+        {"a text 1e9 wide", "口", 1000000000, 1.0f},
+        {"line spacing 1000 on 2000 lines", manyLines, 300, 1000.0f},
+        {"line spacing 1e5, past any int", manyLines, 300, 1.0e5f},
+        {"line spacing NaN", manyLines, 300, std::nanf("")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextStyle style{"NotoSansJP-VariableFont_wght", 24, {0, 0, 0, 255}, c.wrapWidth};
+        style.lineSpacing = c.lineSpacing;
+        auto t = TextRenderer::Render(c.text, style).texture;
+        EXPECT_LE(t->Width(), 2048);
+        EXPECT_LE(t->Height(), 2048);
+        bool inked = false;  // the first line is drawn
+        for (int y = t->Height() - 1; y >= std::max(0, t->Height() - 30) && !inked; --y)
+            for (int x = 0; x < std::min(t->Width(), 40) && !inked; ++x) inked = t->GetPixel(x, y).a > 128;
+        EXPECT_TRUE(inked);
+    }
+    EXPECT_EQ(log.Count("clamped to the largest texture"), 1);
+    Renderer::SetMaxTextureSize(0);
 }
 
 TEST_F(TextTest, CachesUntilTheRequestChanges) {

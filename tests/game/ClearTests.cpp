@@ -4,6 +4,7 @@
 
 #include "tests/game/TitleTestSupport.h"
 
+#include "engine/assets/AssetManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/AlartSprite.h"
@@ -104,6 +105,26 @@ TEST_F(ClearTest, FirstRoomClearShowsTheNoticeThenTheReviewOnTopAndTheNoticeLead
         EXPECT_EQ(ActiveScene(), "TitleScene");
         EXPECT_FALSE(FadeManager::isFading);
     }
+}
+
+TEST_F(ClearTest, WithoutItsDialogTemplateTheSceneIsStillLeftByATap) {
+    // A first root whose manifest sends "AlartSprite" to a file that does not exist.
+    veyra::test::TempDir missing;
+    missing.Write("manifest.json", R"({"template": {"AlartSprite": "templates/Gone.json"}})");
+    std::vector<std::filesystem::path> roots = engine.assets().Roots();
+    roots.insert(roots.begin(), missing.Path());
+    engine.assets().SetRoots(roots);
+    engine.assets().LoadManifest();
+
+    Arrive(false);
+    Play().Advance(5.0);  // the notice and the review would be up by now
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_TRUE(log.Contains("Failed to load asset from address", LogKind::Error));
+    EXPECT_FALSE(Play().IsActive("_touchBlock"));
+    Play().Tap("_imageBack");
+    Play().Tap("_imageBack");  // a second tap changes nothing
+    Play().Advance(10.0);
+    EXPECT_EQ(ActiveScene(), "TitleScene");
 }
 
 TEST_F(ClearTest, FullClearAnimatesThenTheFirstTapAsksForTheReviewAndTheSecondLeaves) {
