@@ -8,7 +8,7 @@
 ///         f.Field(VEYRA_FIELD(_duration));
 ///         f.Field(VEYRA_FIELD(desk));                       // Ref<GameObject> or Ref<SomeComponent>
 ///         f.Field(VEYRA_FIELD(_hint), Binding::Optional);   // may stay unbound
-///         f.AssetKey(VEYRA_FIELD(_clip), AssetKind::Audio);
+///         f.AssetKey(VEYRA_FIELD(_picture), AssetKind::Picture);
 ///         f.Field(VEYRA_FIELD(_itemType));                  // an enumeration, written by name
 ///     }
 ///

@@ -22,9 +22,9 @@ struct PendingRef {
     FieldVisitor::Binder bind;
     std::string where;
     Binding binding = Binding::Required;
-    std::string file;             ///< the file that declared (or last overrode) it
-    const Component* component;   ///< whose field it is, while the tree is being built
-    std::string member;           ///< the declared field ("buttons" for "buttons[2]")
+    std::string file;            ///< the file that declared (or last overrode) it
+    const Component* component;  ///< whose field it is, while the tree is being built
+    std::string member;          ///< the declared field ("buttons" for "buttons[2]")
 };
 
 /// Bounds of one built tree, whatever its files say: a tree past them is refused whole.
@@ -243,8 +243,8 @@ private:
     bool overriding_;
 };
 
-const std::set<std::string> kObjectKeys = {"name",       "active",   "tag",      "transform",
-                                           "template",   "overrides", "components", "children"};
+const std::set<std::string> kObjectKeys = {"name",     "active",    "tag",        "transform",
+                                           "template", "overrides", "components", "children"};
 
 void BuildObject(const json& j, GameObject* parent, BuildContext& ctx, const std::string& parentPath,
                  const std::string* rename = nullptr);
