@@ -14,24 +14,34 @@ namespace veyra {
 
 // ---- texture cache ----
 
+namespace {
+void Free(SDL_Texture*& texture) {
+    if (texture) SDL_DestroyTexture(texture);
+    texture = nullptr;
+}
+}  // namespace
+
 TextureCache::~TextureCache() {
-    for (auto& [key, e] : entries_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [key, e] : entries_) {
+        Free(e.texture);
+        Free(e.prepared);
+    }
 }
 
 SDL_Texture* TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
     if (!texture || texture->Width() == 0 || texture->Height() == 0) return nullptr;
     Entry& e = entries_[texture.get()];
     if (e.source.lock() != texture) {  // a new texture at a reused address
-        if (e.texture) SDL_DestroyTexture(e.texture);
-        e = Entry{texture, nullptr, 0};
+        Free(e.texture);
+        Free(e.prepared);
+        e = Entry{texture};
     }
     if (e.texture) {
         int w = 0, h = 0;
         SDL_QueryTexture(e.texture, nullptr, nullptr, &w, &h);
         if (w != texture->Width() || h != texture->Height()) {
-            SDL_DestroyTexture(e.texture);
-            e.texture = nullptr;
+            Free(e.texture);
+            Free(e.prepared);
         }
     }
     if (!e.texture) {
@@ -60,10 +70,56 @@ bool TextureCache::IsOpaque(const Texture* texture) const {
     return it != entries_.end() && it->second.texture && it->second.opaque;
 }
 
+SDL_Texture* TextureCache::Prepared(const Texture* texture, const uint8_t tint[4], int width, int height) {
+    auto it = entries_.find(texture);
+    if (it == entries_.end() || !it->second.texture || width <= 0 || height <= 0) return nullptr;
+    Entry& e = it->second;
+    const uint32_t packed = tint[0] | tint[1] << 8 | tint[2] << 16 | static_cast<uint32_t>(tint[3]) << 24;
+    if (e.prepared && e.tint == packed && e.preparedWidth == width && e.preparedHeight == height &&
+        e.preparedVersion == e.version)
+        return e.prepared;
+    auto source = e.source.lock();
+    if (!source) return nullptr;
+    std::vector<Rgba> pixels;
+    if (width == source->Width() && height == source->Height()) {
+        pixels = source->TopDownPixels();
+    } else {
+        pixels.resize(static_cast<size_t>(width) * height);
+        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(source->TopDownPixels().data()),
+                                                               source->Width(), source->Height(), 32,
+                                                               source->Width() * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* to =
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+        const bool stretched = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+        SDL_FreeSurface(from);
+        SDL_FreeSurface(to);
+        if (!stretched) return nullptr;
+    }
+    if (packed != 0xffffffffu)
+        for (Rgba& p : pixels) {
+            p.r = static_cast<uint8_t>(p.r * tint[0] / 255);
+            p.g = static_cast<uint8_t>(p.g * tint[1] / 255);
+            p.b = static_cast<uint8_t>(p.b * tint[2] / 255);
+            p.a = static_cast<uint8_t>(p.a * tint[3] / 255);
+        }
+    if (e.prepared && (e.preparedWidth != width || e.preparedHeight != height)) Free(e.prepared);
+    if (!e.prepared) {
+        e.prepared = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!e.prepared) return nullptr;
+    }
+    SDL_UpdateTexture(e.prepared, nullptr, pixels.data(), width * 4);
+    e.tint = packed;
+    e.preparedWidth = width;
+    e.preparedHeight = height;
+    e.preparedVersion = e.version;
+    return e.prepared;
+}
+
 void TextureCache::Prune() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.source.expired()) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            Free(it->second.texture);
+            Free(it->second.prepared);
             it = entries_.erase(it);
         } else {
             ++it;
@@ -156,16 +212,24 @@ void DrawContext::DrawQuad(glm::vec2 origin, glm::vec2 across, glm::vec2 up,
             SDL_RenderFillRect(renderer, &*rect);
             return;
         }
-        // An opaque picture drawn at full strength covers what is under it: a plain copy.
+        // A stretch or a tint is done once, into a prepared copy; an opaque picture drawn
+        // 1:1 at full strength covers what is under it: a plain copy.
+        const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 && rect->w == picture->Width() &&
+                           rect->h == picture->Height();
+        const uint8_t tint[4] = {c.r, c.g, c.b, c.a};
+        SDL_Texture* drawn = plain ? texture : textures->Prepared(picture.get(), tint, rect->w, rect->h);
+        if (!drawn) return;
         const bool opaque = c.a == 255 && textures->IsOpaque(picture.get());
-        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
-        SDL_RenderCopy(renderer, texture, nullptr, &*rect);
+        SDL_SetTextureBlendMode(drawn, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(drawn, 255, 255, 255);
+        SDL_SetTextureAlphaMod(drawn, 255);
+        SDL_RenderCopy(renderer, drawn, nullptr, &*rect);
         return;
     }
     if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        // Triangles of an opaque picture at full strength need no blending either.
+        const bool opaque = c.a == 255 && textures->IsOpaque(picture.get());
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
     } else {
@@ -290,22 +354,31 @@ void Renderer::RenderFrame() {
     SDL_RenderPresent(w.renderer);
 }
 
-Texture Renderer::RenderOffscreen(int w, int h) {
-    Texture out;
-    if (w <= 0 || h <= 0) return out;
+bool Renderer::DrawOffscreen(int w, int h) {
+    if (w <= 0 || h <= 0) return false;
     Offscreen& target = OffscreenTarget();
-    if (!target.Prepare(w, h)) return out;
+    if (!target.Prepare(w, h)) return false;
     Draw(target.renderer, *target.cache, {static_cast<float>(w), static_cast<float>(h)});
     SDL_RenderFlush(target.renderer);
-    out.Resize(w, h);
-    SDL_Surface* s = target.surface;
+    return true;
+}
+
+Texture Renderer::RenderOffscreen(int w, int h) {
+    if (!DrawOffscreen(w, h)) return Texture();
+    SDL_Surface* s = OffscreenTarget().surface;
     SDL_LockSurface(s);
-    auto& pixels = out.TopDownPixels();
-    for (int row = 0; row < h; ++row)
-        std::memcpy(&pixels[static_cast<size_t>(row) * w], static_cast<uint8_t*>(s->pixels) + row * s->pitch, w * 4);
+    std::vector<Rgba> pixels;
+    if (s->pitch == w * 4) {  // one copy, no clearing first
+        const auto* first = static_cast<const Rgba*>(s->pixels);
+        pixels.assign(first, first + static_cast<size_t>(w) * h);
+    } else {
+        pixels.resize(static_cast<size_t>(w) * h);
+        for (int row = 0; row < h; ++row)
+            std::memcpy(&pixels[static_cast<size_t>(row) * w], static_cast<uint8_t*>(s->pixels) + row * s->pitch,
+                        w * 4);
+    }
     SDL_UnlockSurface(s);
-    out.Apply();
-    return out;
+    return Texture(w, h, std::move(pixels));
 }
 
 std::vector<uint8_t> Renderer::CaptureRgb24(int x, int y, int w, int h) {

@@ -40,6 +40,13 @@ public:
     /// Whether every pixel of the uploaded copy of `texture` is fully opaque (false when it
     /// has no copy).
     bool IsOpaque(const Texture* texture) const;
+    /// A second copy of `texture` as it is drawn: stretched to `width` x `height` (bilinear,
+    /// as SDL stretches) and with every pixel multiplied by `tint` (as SDL's colour and
+    /// alpha modulation would). It is kept until the size, the tint or the texture changes,
+    /// so that the blitter copies it 1:1 without modulating: SDL's software blitter is
+    /// many times slower when it has to stretch or modulate while blending. Null when
+    /// `texture` has no copy.
+    SDL_Texture* Prepared(const Texture* texture, const uint8_t tint[4], int width, int height);
     /// Frees the copies of textures that no longer exist.
     void Prune();
     size_t Size() const { return entries_.size(); }
@@ -50,6 +57,10 @@ private:
         SDL_Texture* texture = nullptr;
         uint64_t version = 0;
         bool opaque = false;
+        SDL_Texture* prepared = nullptr;
+        uint32_t tint = 0;  ///< RGBA bytes of the prepared copy's tint, packed
+        int preparedWidth = 0, preparedHeight = 0;
+        uint64_t preparedVersion = 0;
     };
     SDL_Renderer* renderer_;
     std::map<const Texture*, Entry> entries_;
@@ -109,6 +120,9 @@ public:
 
     /// Draws the current screen into a w x h software surface.
     static Texture RenderOffscreen(int w, int h);
+    /// The drawing half of `RenderOffscreen`, without reading the pixels back (what a
+    /// frame costs the software renderer). False when the surface can't be made.
+    static bool DrawOffscreen(int w, int h);
     /// RGB bytes of a screen region (pixels, origin bottom-left), rows from the top as
     /// image files store them. The region is clipped to the screen; drawn now from the
     /// current state, which is the last finished frame when called after the render phase

@@ -4,6 +4,14 @@ namespace veyra {
 
 Texture::Texture(int width, int height, Rgba fill) { Resize(width, height, fill); }
 
+Texture::Texture(int width, int height, std::vector<Rgba> topDownPixels) {
+    if (width > 0 && height > 0 && topDownPixels.size() == static_cast<size_t>(width) * height) {
+        width_ = width;
+        height_ = height;
+        pixels_ = std::move(topDownPixels);
+    }
+}
+
 void Texture::Resize(int width, int height, Rgba fill) {
     width_ = width > 0 ? width : 0;
     height_ = height > 0 ? height : 0;

@@ -24,6 +24,8 @@ public:
 
     Texture() = default;
     Texture(int width, int height, Rgba fill = {});
+    /// Takes `topDownPixels` (width * height of them, top row first) as they are.
+    Texture(int width, int height, std::vector<Rgba> topDownPixels);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

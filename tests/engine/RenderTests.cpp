@@ -111,6 +111,35 @@ TEST_F(RenderCanvas, CanvasOrderAndTextureUpdates) {
     EXPECT_EQ(At(RenderOffscreen(64, 64), 20, 20), (Rgba{255, 0, 0, 255}));
 }
 
+TEST_F(RenderCanvas, StretchedTintedAndOversizedPicturesLandWhereTheirRectsAre) {
+    // A 2 x 2 picture, left half red and right half blue, stretched over 16 x 16 and tinted.
+    auto picture = std::make_shared<Texture>(2, 2, Rgba{255, 0, 0, 255});
+    picture->SetPixel(1, 0, {0, 0, 255, 255});
+    picture->SetPixel(1, 1, {0, 0, 255, 255});
+    auto* stretched = test::MakeBox("Stretched", canvas, 8, 8, 16, 16)->AddComponent<RawImage>();
+    stretched->texture = picture;
+    stretched->color = {1, 1, 1, 0.5f};
+    // Far larger than the frame and reaching past every edge: drawn in cells, only its
+    // visible part.
+    GameObject* top = MakeCanvas("Top", 5, false);
+    auto* huge = test::MakeBox("Huge", top, -3000, 40, 7000, 5000)->AddComponent<RawImage>();
+    huge->texture = std::make_shared<Texture>(512, 512, Rgba{0, 255, 0, 255});
+    Texture frame = RenderOffscreen(64, 64);
+    EXPECT_NEAR(At(frame, 9, 16).r, 128, 3);  // half-strength red over black
+    EXPECT_EQ(At(frame, 9, 16).b, 0);
+    EXPECT_NEAR(At(frame, 22, 16).b, 128, 3);
+    EXPECT_EQ(At(frame, 4, 16), (Rgba{0, 0, 0, 255}));  // left of the rect
+    EXPECT_EQ(At(frame, 0, 63), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(At(frame, 63, 40), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(At(frame, 30, 30), (Rgba{0, 0, 0, 255}));  // below the huge one
+    // A new tint and a new size redo the prepared copy.
+    stretched->color = {1, 1, 1, 1};
+    GetRect(stretched->gameObject())->SetSizeDelta({2, 16});
+    frame = RenderOffscreen(64, 64);
+    EXPECT_EQ(At(frame, 8, 16), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(At(frame, 22, 16), (Rgba{0, 0, 0, 255}));
+}
+
 TEST_F(RenderCanvas, CaptureGivesRgbRowsFromTheTop) {
     MakeImage("Mark", canvas, 0, 0, 4, 2, {1, 1, 1, 1});  // the two bottom rows, left corner
     auto rgb = CaptureRgb24(0, 0, 4, 4);
