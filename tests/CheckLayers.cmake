@@ -1,5 +1,6 @@
-# Fails when a source outside the platform layers includes SDL or FFmpeg directly, or
-# when the engine includes the game. Run as a test: cmake -DROOT=<checkout> -P CheckLayers.cmake
+# Fails when a source outside the platform layers includes SDL or FFmpeg directly, when
+# the engine includes the game, or when the program (PROGRAM, optional) needs FFmpeg at
+# start. Run as a test: cmake -DROOT=<checkout> [-DPROGRAM=<file>] -P CheckLayers.cmake
 set(allowed "engine/(platform|render|text|audio|video)/")
 file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/engine/*.h ${ROOT}/engine/*.cpp ${ROOT}/game/*.h ${ROOT}/game/*.cpp
      ${ROOT}/app/*.cpp)
@@ -18,6 +19,13 @@ foreach(source ${sources})
     endif()
   endforeach()
 endforeach()
+# The program itself must not need FFmpeg at start: it lives in the video module.
+if(PROGRAM)
+  execute_process(COMMAND readelf -d ${PROGRAM} OUTPUT_VARIABLE dynamic RESULT_VARIABLE rc ERROR_QUIET)
+  if(rc EQUAL 0 AND dynamic MATCHES "NEEDED[^\n]*lib(avcodec|avformat|swscale|swresample)")
+    list(APPEND faults "${PROGRAM} needs FFmpeg at start; it belongs in the video module")
+  endif()
+endif()
 if(faults)
   list(JOIN faults "\n  " text)
   message(FATAL_ERROR "Layer faults:\n  ${text}")

@@ -5,65 +5,12 @@
 #include <cstring>
 #include <fstream>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswresample/swresample.h>
-}
-
 #include "engine/assets/AssetManager.h"
 #include "engine/log/Log.h"
+#include "engine/video/MediaModule.h"
 
 namespace veyra {
 namespace {
-
-std::string AvError(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return text;
-}
-
-/// Owns the decoder objects of one file.
-struct Decoder {
-    AVFormatContext* format = nullptr;
-    AVCodecContext* codec = nullptr;
-    SwrContext* resampler = nullptr;
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    ~Decoder() {
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        swr_free(&resampler);
-        avcodec_free_context(&codec);
-        avformat_close_input(&format);
-    }
-};
-
-/// Converts what the decoder holds in `frame` (null: flushes the resampler) and appends it.
-bool Convert(Decoder& d, const AVFrame* frame, std::vector<int16_t>& out) {
-    int inSamples = frame ? frame->nb_samples : 0;
-    int capacity = swr_get_out_samples(d.resampler, inSamples);
-    if (capacity <= 0) return true;
-    size_t at = out.size();
-    out.resize(at + static_cast<size_t>(capacity) * AudioClip::kMixChannels);
-    uint8_t* dst = reinterpret_cast<uint8_t*>(out.data() + at);
-    int got = swr_convert(d.resampler, &dst, capacity, frame ? const_cast<const uint8_t**>(frame->extended_data) : nullptr,
-                          inSamples);
-    if (got < 0) return false;
-    out.resize(at + static_cast<size_t>(got) * AudioClip::kMixChannels);
-    return true;
-}
-
-bool Drain(Decoder& d, std::vector<int16_t>& out) {
-    for (;;) {
-        int r = avcodec_receive_frame(d.codec, d.frame);
-        if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) return true;
-        if (r < 0) return false;
-        bool ok = Convert(d, d.frame, out);
-        av_frame_unref(d.frame);
-        if (!ok) return false;
-    }
-}
 
 /// Decodes the first audio stream of `path` into interleaved 16-bit PCM in the mixer format.
 /// Reads a plain 16-bit PCM WAV at the mix rate directly (the placeholder tones and most
@@ -113,43 +60,10 @@ bool ReadPlainWav(const std::filesystem::path& path, std::vector<int16_t>& out) 
     return false;
 }
 
+/// Any other sound file goes through the video module's decoder.
 bool Decode(const std::filesystem::path& path, std::vector<int16_t>& out, std::string& error) {
-    Decoder d;
-    // "file:" keeps a name with a colon from being read as a protocol.
-    std::string url = "file:" + path.string();
-    if (int r = avformat_open_input(&d.format, url.c_str(), nullptr, nullptr); r < 0) return error = AvError(r), false;
-    if (int r = avformat_find_stream_info(d.format, nullptr); r < 0) return error = AvError(r), false;
-    const AVCodec* codec = nullptr;
-    int stream = av_find_best_stream(d.format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
-    if (stream < 0 || !codec) return error = "no audio stream", false;
-    d.codec = avcodec_alloc_context3(codec);
-    if (!d.codec) return error = "out of memory", false;
-    avcodec_parameters_to_context(d.codec, d.format->streams[stream]->codecpar);
-    if (int r = avcodec_open2(d.codec, codec, nullptr); r < 0) return error = AvError(r), false;
-    if (d.codec->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-        av_channel_layout_default(&d.codec->ch_layout, d.codec->ch_layout.nb_channels);
-    AVChannelLayout outLayout;
-    av_channel_layout_default(&outLayout, AudioClip::kMixChannels);
-    if (swr_alloc_set_opts2(&d.resampler, &outLayout, AV_SAMPLE_FMT_S16, AudioClip::kMixRate, &d.codec->ch_layout,
-                            d.codec->sample_fmt, d.codec->sample_rate, 0, nullptr) < 0)
-        return error = "can't convert the sample format", false;
-    // A mono sound plays at full level on both sides, as the direct WAV reader gives it.
-    if (d.codec->ch_layout.nb_channels == 1) {
-        const double both[AudioClip::kMixChannels] = {1.0, 1.0};
-        swr_set_matrix(d.resampler, both, 1);
-    }
-    if (swr_init(d.resampler) < 0) return error = "can't convert the sample format", false;
-
-    while (av_read_frame(d.format, d.packet) >= 0) {
-        bool ok = true;
-        if (d.packet->stream_index == stream)
-            ok = avcodec_send_packet(d.codec, d.packet) >= 0 && Drain(d, out);
-        av_packet_unref(d.packet);
-        if (!ok) return error = "corrupt audio data", false;
-    }
-    avcodec_send_packet(d.codec, nullptr);
-    if (!Drain(d, out) || !Convert(d, nullptr, out)) return error = "corrupt audio data", false;
-    return true;
+    const media::Api* api = media::Library(error);
+    return api && api->decodeSound(path.c_str(), AudioClip::kMixRate, AudioClip::kMixChannels, out, error);
 }
 
 }  // namespace

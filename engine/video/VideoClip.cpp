@@ -2,8 +2,14 @@
 
 #include "engine/assets/AssetManager.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/video/MediaModule.h"
 
 namespace veyra {
+
+bool VideoClip::Probe(const std::filesystem::path& path, VideoInfo& info, std::string& error) {
+    const media::Api* api = media::Library(error);
+    return api && api->probe(path.c_str(), info, error);
+}
 
 std::shared_ptr<AudioClip> VideoClip::Soundtrack() {
     if (!soundtrackTried_) {

@@ -10,19 +10,14 @@
 #include <string>
 
 #include "engine/assets/AssetKind.h"
+#include "engine/video/MediaModule.h"
 
 namespace veyra {
 
 class AudioClip;
 
 /// What a video file holds, read from its container.
-struct VideoInfo {
-    int width = 0;
-    int height = 0;
-    double duration = 0;   ///< seconds, the longer of picture and sound
-    double frameRate = 0;  ///< frames per second of the picture stream
-    bool hasAudio = false;
-};
+using VideoInfo = media::ClipInfo;
 
 class VideoClip {
 public:

@@ -9,6 +9,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/FakeMixer.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
 #include "engine/video/VideoClip.h"
+#include "engine/video/MediaModule.h"
 #include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoPlayer.h"
 #include "support/TempDir.h"
@@ -150,6 +152,28 @@ TEST_F(VideoTest, AClipThatCannotPlayLogsAndStillEndsInTheNextFrame) {
         engine.Frames(10);
         EXPECT_EQ(ends, 1);
     }
+}
+
+TEST_F(VideoTest, WithoutTheVideoModuleClipsAndSoundtracksFailThroughTheirUsualPaths) {
+    REQUIRE_CLIP();
+    test::TempDir nowhere;
+    media::SetModuleFolderForTests(nowhere.Path());
+    {
+        LogCapture log;
+        VideoPlayer* player = MakePlayer(kClip);
+        player->gameObject()->SetActive(true);
+        EXPECT_TRUE(log.Contains(std::string("Failed to play video ") + kClip + ": the video module", LogKind::Error));
+        engine.Frames(1);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(AudioClip::LoadFile(ClipFile()), nullptr);  // the soundtrack needs the module too
+        EXPECT_TRUE(log.Contains("Can't load the sound", LogKind::Error));
+    }
+    media::SetModuleFolderForTests({});  // found again in the build folder
+    ends = 0;
+    VideoPlayer* player = MakePlayer(kClip);
+    player->gameObject()->SetActive(true);
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_NE(AudioClip::LoadFile(ClipFile()), nullptr);
 }
 
 TEST_F(VideoTest, SoundRoutedToAnAudioSourcePlaysThereAtItsVolume) {
