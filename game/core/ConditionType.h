@@ -1,98 +1,28 @@
 #pragma once
 /// Progress flags by condition number: puzzles solved and story steps passed.
 
+#include <span>
+
 #include "engine/core/EnumNames.h"
+#include "game/core/ConditionTypes.gen.h"
 
 namespace veyra::game {
 
 /// The named progress flags. Flags are stored for every number from 2001 to 2400; the
 /// numbers without a name here are kept but never set. `Not` means "no condition".
+/// The names and numbers are the rows of tools/data/conditions.tsv: a new flag is one row.
 enum class ConditionType : int {
     Not = -1,
-    Tutorial = 2001,
-    Escape = 2002,
-    ClearScene1 = 2003,
-    ClearScene2 = 2004,
-    ClearScene3 = 2005,
-    Opening1 = 2006,
-    Opening2 = 2007,
-    Opening3 = 2008,
-    ShowBonusStageAlert = 2009,
-    TutorialWatermelonGame = 2010,
-    ClearWatermelonGame = 2011,
-    TutorialOneStroke = 2012,
-    ClearOneStroke = 2013,
-    TutorialChessGame = 2014,
-    ClearChessGame = 2015,
-    TutorialSlideGame = 2016,
-    ClearSlideGame = 2017,
-    TurialMergePuzzle = 2018,
-    ClearMergePuzzle = 2019,
-    TutorialFillInPuzzle = 2020,
-    ClearFillInPuzzle = 2021,
-    TutorialScrewRemoverGame = 2022,
-    ClearScrewRemoverGame = 2023,
-    TutorialWaterPipeGame = 2024,
-    ClearWaterPiepGame1 = 2025,
-    BatterySet1 = 2026,
-    InputLocker1_1 = 2027,
-    InputLocker1_2 = 2028,
-    InputLocker1_3 = 2029,
-    InputPc1 = 2030,
-    InputLocker2 = 2031,
-    InputDrawer3 = 2032,
-    InputLockerLeft3 = 2033,
-    InputLockerRight3 = 2034,
-    InputToolbox4 = 2035,
-    InputSilverKeyBook3 = 2036,
-    InputSilverKeyCase3 = 2037,
-    InputSilverKeyBag2 = 2038,
-    InputSuitcase2 = 2039,
-    InputTrumpet2 = 2040,
-    InputJewelryBox4 = 2041,
-    InputDoor1 = 2042,
-    InputSafe2 = 2043,
-    InputBlackBoardCase1 = 2044,
-    SwitchOn2 = 2045,
-    RemoconOn = 2046,
-    InputFan4 = 2047,
-    InputLocker4 = 2048,
-    InputSilverKeyBag3 = 2049,
-    ClearBonusStage = 2050,
-    InputCoolerBox5 = 2051,
-    InputLocker5 = 2052,
-    InputPhone5 = 2053,
-    InputTrash6 = 2054,
-    InputBookShelfDrawer6 = 2055,
-    InputLockerLeft7 = 2056,
-    InputLockerRight7_1 = 2057,
-    InputLockerRight7_3 = 2058,
-    ScreenUp5 = 2059,
-    InputLocker8 = 2060,
-    InputSafe8 = 2061,
-    InputToolbox8 = 2062,
-    InputSuitcase6 = 2063,
-    InputClock8 = 2064,
-    InputSilverKey7 = 2065,
-    InputLocker6 = 2066,
-    BatterySet2 = 2067,
-    InputTutorialBox = 2109,
-    OpenTutorialBox = 2110,
-    OpenTutorialDoor = 2111,
+#define VEYRA_CONDITION_TYPE_ENUMERATOR(name, number) name = number,
+    VEYRA_CONDITION_TYPES(VEYRA_CONDITION_TYPE_ENUMERATOR)
+#undef VEYRA_CONDITION_TYPE_ENUMERATOR
 };
 /// Scene files name flags by these names ("Tutorial").
-VEYRA_ENUM_NAMES(ConditionType, Not, Tutorial, Escape, ClearScene1, ClearScene2, ClearScene3, Opening1, Opening2,
-                 Opening3, ShowBonusStageAlert, TutorialWatermelonGame, ClearWatermelonGame, TutorialOneStroke,
-                 ClearOneStroke, TutorialChessGame, ClearChessGame, TutorialSlideGame, ClearSlideGame,
-                 TurialMergePuzzle, ClearMergePuzzle, TutorialFillInPuzzle, ClearFillInPuzzle,
-                 TutorialScrewRemoverGame, ClearScrewRemoverGame, TutorialWaterPipeGame, ClearWaterPiepGame1,
-                 BatterySet1, InputLocker1_1, InputLocker1_2, InputLocker1_3, InputPc1, InputLocker2, InputDrawer3,
-                 InputLockerLeft3, InputLockerRight3, InputToolbox4, InputSilverKeyBook3, InputSilverKeyCase3,
-                 InputSilverKeyBag2, InputSuitcase2, InputTrumpet2, InputJewelryBox4, InputDoor1, InputSafe2,
-                 InputBlackBoardCase1, SwitchOn2, RemoconOn, InputFan4, InputLocker4, InputSilverKeyBag3,
-                 ClearBonusStage, InputCoolerBox5, InputLocker5, InputPhone5, InputTrash6, InputBookShelfDrawer6,
-                 InputLockerLeft7, InputLockerRight7_1, InputLockerRight7_3, ScreenUp5, InputLocker8, InputSafe8,
-                 InputToolbox8, InputSuitcase6, InputClock8, InputSilverKey7, InputLocker6, BatterySet2,
-                 InputTutorialBox, OpenTutorialBox, OpenTutorialDoor)
+inline std::span<const EnumName> EnumNames(ConditionType) {
+#define VEYRA_CONDITION_TYPE_NAME(name, number) {#name, number},
+    static constexpr EnumName kNames[] = {{"Not", -1}, VEYRA_CONDITION_TYPES(VEYRA_CONDITION_TYPE_NAME)};
+#undef VEYRA_CONDITION_TYPE_NAME
+    return kNames;
+}
 
 }  // namespace veyra::game

@@ -61,6 +61,44 @@ TEST_F(ContentTest, LanguageTablesHaveEveryRowInAllFiveLanguages) {
     EXPECT_FALSE(log.Contains("duplicate"));
 }
 
+// Sentences are addressed by row number, so a row put in or taken out of the table shifts
+// every text after it. The reserved rows name their own number, and a spread of named
+// numbers must read their own text.
+TEST_F(ContentTest, SentenceNumbersMatchTheirRowsInTheSentenceTable) {
+    using S = SentenceManager::SentenceType;
+    CsvData* table = BuiltIn("Sentence");
+    const CsvData::Row* english = table->GetList("English");
+    ASSERT_NE(english, nullptr);
+    EXPECT_EQ(english->size(), static_cast<size_t>(S::WoodMessage) + 1);
+
+    int reserved = 0;
+    for (size_t r = 0; r < english->size(); ++r) {
+        const std::string& text = (*english)[r];
+        if (!text.starts_with("(Reserved ")) continue;
+        ++reserved;
+        EXPECT_EQ(text, "(Reserved " + std::to_string(r) + ")") << "row " << r;
+    }
+    EXPECT_GT(reserved, 10);
+
+    const struct {
+        S type;
+        const char* english;
+    } named[] = {
+        {S::Language, "English"},  {S::HintMessage, "Show a hint?"},
+        {S::Yes, "Yes"},           {S::No, "No"},
+        {S::Title, "Title"},       {S::Setting, "Settings"},
+        {S::Restart, "Restart"},   {S::Back, "Back"},
+        {S::Opening, "Opening"},   {S::Skip, "Skip"},
+        {S::Turn, "Turn"},         {S::Tutorial, "How to Play"},
+        {S::NoticeText, "Notice"}, {S::TableMenuMessage, "A menu is lying on the table."},
+    };
+    for (const auto& n : named) {
+        const size_t row = static_cast<size_t>(n.type);
+        ASSERT_LT(row, english->size());
+        EXPECT_EQ((*english)[row], n.english) << "sentence " << row;
+    }
+}
+
 TEST_F(ContentTest, EveryTextIsCoveredByTheFontsOfItsLanguage) {
     using Lang = SentenceManager::Lang;
     for (const char* key : {"Sentence", "ItemName"}) {
