@@ -15,6 +15,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
@@ -29,9 +30,14 @@ std::string HelpText() {
            "  --save-dir DIR      keep the save file and other private files in DIR\n"
            "  --lang L            system language: ja, en, zh-Hans, zh-Hant or ko\n"
            "  --script FILE       play the automation script FILE, then exit (non-zero on failure)\n"
+           "  --shot-dir DIR      where the script's shots go (default: the save folder)\n"
+           "  --progress FILE     seed the saved game state from FILE before the first scene\n"
+           "  --screen WxH        window or offscreen size in pixels (e.g. 720x1280)\n"
            "  --screenshot FILE   run --seconds S (default 1), save the frame as a PNG, exit\n"
            "  --assets DIR        search DIR for assets before the built-in folders\n"
-           "  --help              show this text\n";
+           "  --help              show this text\n"
+           "\n" +
+           Script::HelpText();
 }
 
 std::optional<double> ParseNumberOption(const std::string& option, const std::string& text, double min, double max) {
@@ -58,6 +64,24 @@ std::optional<FileLock> HoldPrivateFolder(bool* heldElsewhere, std::string* mess
                         : error;
     return lock;
 }
+
+namespace {
+
+/// "WxH" with both sides whole numbers from kMinScreenSide to kMaxScreenSide.
+bool ParseScreenSize(const std::string& text, int& width, int& height) {
+    size_t x = text.find('x');
+    if (x == std::string::npos || text.find('x', x + 1) != std::string::npos) return false;
+    auto side = [](const std::string& digits, int& out) {
+        if (digits.empty() || digits.size() > 5) return false;
+        for (char c : digits)
+            if (c < '0' || c > '9') return false;
+        out = std::stoi(digits);
+        return out >= kMinScreenSide && out <= kMaxScreenSide;
+    };
+    return side(text.substr(0, x), width) && side(text.substr(x + 1), height);
+}
+
+}  // namespace
 
 std::optional<RunOptions> ParseCommandLine(int argc, char** argv) {
     RunOptions o;
@@ -91,6 +115,17 @@ std::optional<RunOptions> ParseCommandLine(int argc, char** argv) {
             o.lang = *v;
         }
         else if (a == "--script") { auto v = value("a file"); if (!v) return std::nullopt; o.script = *v; }
+        else if (a == "--shot-dir") { auto v = value("a folder"); if (!v) return std::nullopt; o.shotDir = *v; }
+        else if (a == "--progress") { auto v = value("a file"); if (!v) return std::nullopt; o.progress = *v; }
+        else if (a == "--screen") {
+            auto v = value("a size WxH");
+            if (!v) return std::nullopt;
+            if (!ParseScreenSize(*v, o.screenWidth, o.screenHeight)) {
+                std::fprintf(stderr, "veyra: --screen needs WIDTHxHEIGHT, two whole numbers from %d to %d, got \"%s\"\n",
+                             kMinScreenSide, kMaxScreenSide, v->c_str());
+                return std::nullopt;
+            }
+        }
         else if (a == "--screenshot") { auto v = value("a file"); if (!v) return std::nullopt; o.screenshot = *v; }
         else if (a == "--assets") { auto v = value("a folder"); if (!v) return std::nullopt; o.assetRoots.push_back(*v); }
         else {
@@ -149,10 +184,13 @@ int Run(const RunOptions& options, const RunHooks& hooks) {
         engine.assets().LoadManifest();
     }
 
+    if (options.screenWidth > 0) Screen::SetSize(options.screenWidth, options.screenHeight);
     if (!options.headless) {
         window = std::make_unique<Window>();
         std::string error;
-        if (!window->Open({}, &error)) {
+        Window::Options windowOptions;
+        if (options.screenWidth > 0) windowOptions.size = {options.screenWidth, options.screenHeight};
+        if (!window->Open(windowOptions, &error)) {
             std::fprintf(stderr, "veyra: %s (try --headless)\n", error.c_str());
             return 1;
         }
@@ -168,6 +206,14 @@ int Run(const RunOptions& options, const RunHooks& hooks) {
     }
 
     if (hooks.beforeFirstScene) hooks.beforeFirstScene(engine);
+    if (!options.progress.empty()) {
+        std::string error = hooks.applyProgress ? hooks.applyProgress(engine, options.progress)
+                                                : "this program does not take a progress file";
+        if (!error.empty()) {
+            std::fprintf(stderr, "veyra: --progress %s: %s\n", options.progress.c_str(), error.c_str());
+            return 2;
+        }
+    }
     if (!engine.scenes().LoadSceneNow(options.scene)) {
         std::fprintf(stderr, "veyra: cannot start scene \"%s\"\n", options.scene.c_str());
         return 1;
@@ -179,6 +225,7 @@ int Run(const RunOptions& options, const RunHooks& hooks) {
     };
     if (!options.script.empty()) {
         Player player(engine);
+        player.SetShotFolder(options.shotDir);
         ScriptResult result = Script::RunFile(player, options.script);
         if (!result.ok) {
             std::fprintf(stderr, "veyra: script failed\n%s\n", result.report.c_str());

@@ -19,6 +19,10 @@ struct RunOptions {
     std::string lang;         ///< system language override: ja, en, zh-Hans, zh-Hant, ko
     std::string script;       ///< automation script to play
     std::string screenshot;   ///< save the last frame here
+    std::string shotDir;      ///< where a script's `shot` writes (default: the private folder)
+    std::string progress;     ///< a saved state the game seeds before the first scene
+    int screenWidth = 0;      ///< window or offscreen size (0: the default)
+    int screenHeight = 0;
     std::vector<std::string> assetRoots;  ///< extra asset roots searched first
 };
 
@@ -30,6 +34,10 @@ struct RunHooks {
     /// overrides (save folder, language) are applied, just before the first scene loads.
     /// The game sets its defaults and registers its automation hooks here.
     std::function<void(Engine&)> beforeFirstScene;
+    /// Seeds the saved state from the `--progress` file, after `beforeFirstScene`. Returns
+    /// "" when applied, else what is wrong with the file (start-up then stops). Without
+    /// it, `--progress` is refused.
+    std::function<std::string(Engine&, const std::string& file)> applyProgress;
 };
 
 /// Reads a whole decimal number for option `option`: finite and within [min, max], else
@@ -39,13 +47,18 @@ std::optional<double> ParseNumberOption(const std::string& option, const std::st
 /// The longest `--seconds` accepted (a day of play).
 inline constexpr double kMaxRunSeconds = 24.0 * 60.0 * 60.0;
 
+/// Smallest and largest side `--screen` takes, in pixels.
+inline constexpr int kMinScreenSide = 16;
+inline constexpr int kMaxScreenSide = 8192;
+
 /// Parses `argv`; returns nullopt after printing an error for unknown or malformed options.
 std::optional<RunOptions> ParseCommandLine(int argc, char** argv);
-/// The text `--help` prints.
+/// The text `--help` prints: the options, then the script language with the commands and
+/// expectations the game added.
 std::string HelpText();
 /// Parses the command line and runs; returns the process exit code: 0 done, 1 a failure
 /// while running (scene missing, script command failed, screenshot not written), 2 a bad
-/// command line.
+/// command line or progress file.
 int RunFromCommandLine(int argc, char** argv, const std::string& defaultScene, const RunHooks& hooks = {});
 /// The lock a game in a window holds on its private folder while it runs, so that a second
 /// copy on the same folder does not save over the first. Nullopt, with a message for the

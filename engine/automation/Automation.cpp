@@ -2,6 +2,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/automation/Script.h"
 #include "engine/core/SceneManager.h"
 
 namespace veyra {
@@ -27,8 +28,12 @@ void Automation::RemoveBusyCheck(int id) {
     std::erase_if(H().busy, [id](const auto& entry) { return entry.first == id; });
 }
 
-void Automation::SetSaveReader(SaveReader reader) { H().saveReader = std::move(reader); }
-bool Automation::HasSaveReader() { return static_cast<bool>(H().saveReader); }
+void Automation::SetSaveReader(SaveReader reader) {
+    H().saveReader = std::move(reader);
+}
+bool Automation::HasSaveReader() {
+    return static_cast<bool>(H().saveReader);
+}
 
 std::optional<std::string> Automation::ReadSave(const std::string& key) {
     if (!H().saveReader) return std::nullopt;
@@ -55,6 +60,9 @@ bool Automation::IsIdle(std::string* why) {
     return busy.empty();
 }
 
-void Automation::Clear() { H() = Hooks{}; }
+void Automation::Clear() {
+    H() = Hooks{};
+    Script::ClearExtensions();
+}
 
 }  // namespace veyra

@@ -30,7 +30,8 @@ public:
     /// busy check says busy. `why`, when given, names what is still busy.
     static bool IsIdle(std::string* why = nullptr);
 
-    /// Drops every busy check and the save reader (tests).
+    /// Drops every busy check, the save reader and the script commands and expectations the
+    /// game added (tests).
     static void Clear();
 };
 

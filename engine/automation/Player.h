@@ -3,9 +3,14 @@
 /// the player would see. GoogleTest tests use it directly; the script runner (Script.h)
 /// sits on top of it.
 ///
-/// A PATH names an object: a path from a root ("UICanvas/View1/desk", active or not), or a
-/// bare name, which must be borne by exactly one active object (or, when none is active,
-/// by exactly one object at all, so that `IsActive` can answer about it).
+/// A PATH names an object, active or not, by steps separated by "/":
+/// - a bare name alone ("desk") must be borne by exactly one active object (or, when none
+///   is active, by exactly one object at all, so that `IsActive` can answer about it);
+/// - a path's first step is a root object ("UICanvas/View1/desk"); when no root bears that
+///   name, the first step is a bare name as above ("View1/desk");
+/// - every later step is the one child of that name, or `#N`, the N-th child from 0 whatever
+///   its name ("Lock1/#2": lock dials rename themselves as they turn).
+/// Objects that are being destroyed count as gone.
 ///
 /// Taps and drags go through the real input path: the pointer is injected into `Input` at
 /// the element's screen centre and frames run, so the interface's raycast, touch blocks
@@ -45,6 +50,11 @@ public:
 
     /// The object a PATH names (see above). Throws when none or several match.
     GameObject* Find(const std::string& path) const;
+    /// The object a PATH names, or null when there is none. Throws when the path is
+    /// ambiguous or malformed, since then "none" would not be the truth.
+    GameObject* FindIfAny(const std::string& path) const;
+    /// "\"UICanvas/View1/desk\" (active)": an object for a report.
+    static std::string Describe(const GameObject* object);
 
     /// Press and release at the element's screen centre.
     void Tap(const std::string& path);
@@ -57,14 +67,25 @@ public:
     void Drag(const std::string& fromPath, const std::string& toPath);
     void Drag(const std::string& fromPath, glm::vec2 screenPoint);
 
+    /// Taps a text field (an `InputField` on the element), then types `text` as keyboard
+    /// input, one character a frame. Throws when the tap does not give the field the keyboard.
+    void Type(const std::string& path, const std::string& text);
+
     /// Runs headless frames of 1/64 s.
     void Advance(double seconds);
     void Frames(int count);
     /// Runs frames (at least one) until `Automation::IsIdle`; throws when still busy after
     /// `maxSeconds` of game time.
     void UntilIdle(double maxSeconds = kDefaultIdleSeconds);
-    /// Renders the current frame offscreen and writes it as PNG.
+    /// Renders the current frame offscreen and writes it as PNG to `file`, as given.
     void Shot(const std::string& file);
+    /// `Shot` into the shot folder (`SetShotFolder`; by default the private folder, where
+    /// the save file is), creating the folders it needs.
+    void ShotInFolder(const std::string& name);
+    void SetShotFolder(std::string folder) { shotFolder_ = std::move(folder); }
+    /// What is wrong with a shot's file name, or "": it must be a relative path that stays
+    /// inside the shot folder (no "..", not absolute).
+    static std::string CheckShotName(const std::string& name);
 
     bool IsActive(const std::string& path) const;
     /// The text shown by the object's text component.
@@ -79,12 +100,18 @@ private:
     /// The screen centre of an active element that nothing else covers.
     glm::vec2 TapPoint(const std::string& path) const;
     void MoveTo(glm::vec2 target);
+    /// Resolves a PATH: the object, or null with `why` and `none` (true when nothing bears
+    /// the path, false when it is ambiguous or malformed).
+    GameObject* Resolve(const std::string& path, std::string& why, bool& none) const;
+    /// The object a bare name names (the rules above), or null with `why` and `none`.
+    GameObject* ResolveName(const std::string& name, std::string& why, bool& none) const;
 
     Engine& engine_;
     glm::vec2 pointer_{0.0f};
     bool pressed_ = false;
     std::vector<std::string> log_;
     int logListener_ = 0;
+    std::string shotFolder_;
 };
 
 }  // namespace veyra

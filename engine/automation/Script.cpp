@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/assets/AssetManager.h"
 #include "engine/automation/Automation.h"
@@ -18,30 +19,55 @@ struct Signature {
     int minArgs;
     int maxArgs;
     const char* usage;
+    const char* description;
 };
 
-/// Every command with the number of words after it (expect's kind counts as a word).
+/// Every built-in command with the number of words after it (expect's kind counts as a word).
 const std::map<std::string, Signature, std::less<>>& Commands() {
     static const std::map<std::string, Signature, std::less<>> commands = {
-        {"tap", {1, 1, "tap PATH"}},
-        {"press", {1, 1, "press PATH"}},
-        {"release", {0, 0, "release"}},
-        {"drag", {2, 3, "drag PATH PATH | drag PATH X Y"}},
-        {"wait", {1, 1, "wait SECONDS"}},
-        {"frames", {1, 1, "frames N"}},
-        {"until-idle", {0, 1, "until-idle [MAX_SECONDS]"}},
-        {"shot", {1, 1, "shot FILE.png"}},
-        {"expect", {2, 3, "expect active|inactive PATH, expect text PATH \"...\", expect scene NAME, "
-                          "expect save KEY VALUE, expect log \"...\""}},
-        {"log", {1, 1, "log \"...\""}},
+        {"tap", {1, 1, "tap PATH", "press and release on the element's centre"}},
+        {"press", {1, 1, "press PATH", "press on the element's centre and hold"}},
+        {"release", {0, 0, "release", "lift the finger where it is"}},
+        {"drag", {2, 3, "drag PATH PATH | drag PATH X Y", "drag onto an element or a screen point"}},
+        {"type", {2, 2, "type PATH \"TEXT\"", "tap a text field, then type TEXT as keyboard input"}},
+        {"wait", {1, 1, "wait SECONDS", "run frames for that much game time"}},
+        {"frames", {1, 1, "frames N", "run N frames of 1/64 s"}},
+        {"until-idle", {0, 1, "until-idle [MAX_SECONDS]", "run frames until nothing is busy"}},
+        {"shot", {1, 1, "shot FILE.png", "save the frame as a PNG in the shot folder"}},
+        {"expect", {2, 3, "expect KIND ...", "check what the player would see (kinds below)"}},
+        {"log", {1, 1, "log \"...\"", "write a line to the log"}},
     };
     return commands;
 }
 
-const std::map<std::string, int, std::less<>>& ExpectArgs() {
-    static const std::map<std::string, int, std::less<>> kinds = {
-        {"active", 1}, {"inactive", 1}, {"text", 2}, {"scene", 1}, {"save", 2}, {"log", 1}};
+/// Every built-in expectation with the number of words after its kind.
+const std::map<std::string, Signature, std::less<>>& Expectations() {
+    static const std::map<std::string, Signature, std::less<>> kinds = {
+        {"active", {1, 1, "expect active PATH", "the object is active in the hierarchy"}},
+        {"inactive", {1, 1, "expect inactive PATH", "the object exists and is not active"}},
+        {"absent", {1, 1, "expect absent PATH", "no object has that path"}},
+        {"text", {2, 2, "expect text PATH \"...\"", "the object's text reads exactly so"}},
+        {"scene", {1, 1, "expect scene NAME", "the active scene"}},
+        {"save", {2, 2, "expect save KEY VALUE", "the saved value of KEY"}},
+        {"log", {1, 1, "expect log \"...\"", "a log line since the start contains the text"}},
+    };
     return kinds;
+}
+
+struct Extensions {
+    std::map<std::string, ScriptExtension, std::less<>> commands;
+    std::map<std::string, ScriptExtension, std::less<>> expectations;
+};
+Extensions& Added() {
+    static Extensions e;
+    return e;
+}
+
+std::string ExpectUsages() {
+    std::string out;
+    for (const auto& [kind, s] : Expectations()) out += (out.empty() ? "" : ", ") + std::string(s.usage);
+    for (const auto& [kind, e] : Added().expectations) out += ", " + e.usage;
+    return out;
 }
 
 bool ParseNumber(const std::string& word, double& out) {
@@ -49,7 +75,9 @@ bool ParseNumber(const std::string& word, double& out) {
     return ec == std::errc() && end == word.data() + word.size() && std::isfinite(out);
 }
 
-std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+std::string Quote(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 double Number(const std::string& word, const char* what) {
     double v = 0;
@@ -57,17 +85,41 @@ double Number(const std::string& word, const char* what) {
     return v;
 }
 
+std::vector<std::string> After(const std::vector<std::string>& w, size_t first) {
+    return {w.begin() + static_cast<std::ptrdiff_t>(std::min(first, w.size())), w.end()};
+}
+
+std::string CheckCount(const ScriptExtension& e, int args) {
+    if (args < e.minArgs || args > e.maxArgs) return "usage: " + e.usage;
+    return {};
+}
+
 /// Checks a line's shape (command known, word counts, numbers) before anything runs.
 std::string CheckShape(const std::vector<std::string>& w) {
-    auto it = Commands().find(w[0]);
-    if (it == Commands().end()) return "unknown command " + Quote(w[0]);
     int args = static_cast<int>(w.size()) - 1;
-    if (args < it->second.minArgs || args > it->second.maxArgs) return "usage: " + std::string(it->second.usage);
+    auto it = Commands().find(w[0]);
+    if (it == Commands().end()) {
+        auto added = Added().commands.find(w[0]);
+        if (added == Added().commands.end()) return "unknown command " + Quote(w[0]) + " (see --help)";
+        std::string why = CheckCount(added->second, args);
+        if (why.empty() && added->second.check) why = added->second.check(After(w, 1));
+        return why;
+    }
+    if (w[0] == "expect" && args == 0) return "usage: " + ExpectUsages();
+    if (w[0] != "expect" && (args < it->second.minArgs || args > it->second.maxArgs))
+        return "usage: " + std::string(it->second.usage);
     try {
         if (w[0] == "expect") {
-            auto kind = ExpectArgs().find(w[1]);
-            if (kind == ExpectArgs().end()) return "unknown expectation " + Quote(w[1]) + "; " + it->second.usage;
-            if (args - 1 != kind->second) return "usage: " + std::string(it->second.usage);
+            auto kind = Expectations().find(w[1]);
+            if (kind == Expectations().end()) {
+                auto added = Added().expectations.find(w[1]);
+                if (added == Added().expectations.end())
+                    return "unknown expectation " + Quote(w[1]) + "; " + ExpectUsages();
+                std::string why = CheckCount(added->second, args - 1);
+                if (why.empty() && added->second.check) why = added->second.check(After(w, 2));
+                return why;
+            }
+            if (args - 1 != kind->second.minArgs) return "usage: " + std::string(kind->second.usage);
         } else if (w[0] == "drag" && args == 3) {
             Number(w[2], "an X coordinate");
             Number(w[3], "a Y coordinate");
@@ -76,6 +128,8 @@ std::string CheckShape(const std::vector<std::string>& w) {
         } else if (w[0] == "frames") {
             double n = Number(w[1], "a frame count");
             if (n < 0 || n != std::floor(n)) return "frames needs a whole, non-negative number";
+        } else if (w[0] == "shot") {
+            return Player::CheckShotName(w[1]);
         }
     } catch (const PlayError& e) {
         return e.what();
@@ -83,47 +137,117 @@ std::string CheckShape(const std::vector<std::string>& w) {
     return {};
 }
 
-void Run(Player& player, const std::vector<std::string>& w) {
-    const std::string& c = w[0];
-    if (c == "tap") player.Tap(w[1]);
-    else if (c == "press") player.Press(w[1]);
-    else if (c == "release") player.Release();
-    else if (c == "drag" && w.size() == 3) player.Drag(w[1], w[2]);
-    else if (c == "drag") player.Drag(w[1], glm::vec2(Number(w[2], "X"), Number(w[3], "Y")));
-    else if (c == "wait") player.Advance(Number(w[1], "seconds"));
-    else if (c == "frames") player.Frames(static_cast<int>(Number(w[1], "a frame count")));
-    else if (c == "until-idle") player.UntilIdle(w.size() > 1 ? Number(w[1], "seconds") : Player::kDefaultIdleSeconds);
-    else if (c == "shot") player.Shot(w[1]);
-    else if (c == "log") Log(w[1]);
-    else if (c == "expect") {
-        const std::string& kind = w[1];
-        if (kind == "active" || kind == "inactive") {
-            bool want = kind == "active";
-            if (player.IsActive(w[2]) != want)
-                throw PlayError("expected " + Quote(w[2]) + " to be " + kind + ", found it " +
-                                (want ? "inactive" : "active"));
-        } else if (kind == "text") {
-            std::string found = player.TextOf(w[2]);
-            if (found != w[3]) throw PlayError("expected text " + Quote(w[3]) + ", found " + Quote(found));
-        } else if (kind == "scene") {
-            std::string found = player.SceneName();
-            if (found != w[2]) throw PlayError("expected scene " + Quote(w[2]) + ", found " + Quote(found));
-        } else if (kind == "save") {
-            if (!Automation::HasSaveReader())
-                throw PlayError("expected save " + Quote(w[2]) + " = " + Quote(w[3]) +
-                                ", found no save reader (the game registers one with Automation::SetSaveReader)");
-            auto found = Automation::ReadSave(w[2]);
-            if (!found) throw PlayError("expected save " + Quote(w[2]) + " = " + Quote(w[3]) + ", found no such key");
-            if (*found != w[3])
-                throw PlayError("expected save " + Quote(w[2]) + " = " + Quote(w[3]) + ", found " + Quote(*found));
-        } else if (kind == "log") {
-            if (!player.LogContains(w[2]))
-                throw PlayError("expected a log line containing " + Quote(w[2]) + ", found none since the start");
-        }
+void Expect(Player& player, const std::vector<std::string>& w) {
+    const std::string& kind = w[1];
+    if (kind == "active" || kind == "inactive") {
+        bool want = kind == "active";
+        if (player.IsActive(w[2]) != want)
+            throw PlayError("expected " + Quote(w[2]) + " to be " + kind + ", found it " +
+                            (want ? "inactive" : "active"));
+    } else if (kind == "absent") {
+        if (GameObject* found = player.FindIfAny(w[2]))
+            throw PlayError("expected " + Quote(w[2]) + " to be absent, found " + player.Describe(found));
+    } else if (kind == "text") {
+        std::string found = player.TextOf(w[2]);
+        if (found != w[3]) throw PlayError("expected text " + Quote(w[3]) + ", found " + Quote(found));
+    } else if (kind == "scene") {
+        std::string found = player.SceneName();
+        if (found != w[2]) throw PlayError("expected scene " + Quote(w[2]) + ", found " + Quote(found));
+    } else if (kind == "save") {
+        if (!Automation::HasSaveReader())
+            throw PlayError("expected save " + Quote(w[2]) + " = " + Quote(w[3]) +
+                            ", found no save reader (the game registers one with Automation::SetSaveReader)");
+        auto found = Automation::ReadSave(w[2]);
+        if (!found) throw PlayError("expected save " + Quote(w[2]) + " = " + Quote(w[3]) + ", found no such key");
+        if (*found != w[3])
+            throw PlayError("expected save " + Quote(w[2]) + " = " + Quote(w[3]) + ", found " + Quote(*found));
+    } else if (kind == "log") {
+        if (!player.LogContains(w[2]))
+            throw PlayError("expected a log line containing " + Quote(w[2]) + ", found none since the start");
+    } else if (auto added = Added().expectations.find(kind); added != Added().expectations.end()) {
+        added->second.run(player, After(w, 2));
     }
 }
 
+void Run(Player& player, const std::vector<std::string>& w) {
+    const std::string& c = w[0];
+    if (c == "tap")
+        player.Tap(w[1]);
+    else if (c == "press")
+        player.Press(w[1]);
+    else if (c == "release")
+        player.Release();
+    else if (c == "drag" && w.size() == 3)
+        player.Drag(w[1], w[2]);
+    else if (c == "drag")
+        player.Drag(w[1], glm::vec2(Number(w[2], "X"), Number(w[3], "Y")));
+    else if (c == "type")
+        player.Type(w[1], w[2]);
+    else if (c == "wait")
+        player.Advance(Number(w[1], "seconds"));
+    else if (c == "frames")
+        player.Frames(static_cast<int>(Number(w[1], "a frame count")));
+    else if (c == "until-idle")
+        player.UntilIdle(w.size() > 1 ? Number(w[1], "seconds") : Player::kDefaultIdleSeconds);
+    else if (c == "shot")
+        player.ShotInFolder(w[1]);
+    else if (c == "log")
+        Log(w[1]);
+    else if (c == "expect")
+        Expect(player, w);
+    else if (auto added = Added().commands.find(c); added != Added().commands.end())
+        added->second.run(player, After(w, 1));
+}
+
+void CheckExtension(const ScriptExtension& e, const std::map<std::string, Signature, std::less<>>& builtIn,
+                    const char* what) {
+    if (e.name.empty() || e.name.find_first_of(" \t\"#") != std::string::npos)
+        throw std::invalid_argument(std::string(what) + " needs a name of one word, got " + Quote(e.name));
+    if (builtIn.count(e.name))
+        throw std::invalid_argument(std::string(what) + " " + Quote(e.name) + " is built in and cannot be replaced");
+    if (!e.run) throw std::invalid_argument(std::string(what) + " " + Quote(e.name) + " has nothing to run");
+    if (e.minArgs < 0 || e.maxArgs < e.minArgs)
+        throw std::invalid_argument(std::string(what) + " " + Quote(e.name) + " has a bad word count");
+}
+
+void HelpLine(std::string& out, const std::string& usage, const std::string& description) {
+    std::string line = "  " + usage;
+    if (line.size() < 44)
+        line.resize(44, ' ');
+    else
+        line += "  ";
+    out += line + description + "\n";
+}
+
 }  // namespace
+
+void Script::AddCommand(ScriptExtension command) {
+    CheckExtension(command, Commands(), "a script command");
+    std::string name = command.name;
+    Added().commands[name] = std::move(command);
+}
+
+void Script::AddExpectation(ScriptExtension expectation) {
+    CheckExtension(expectation, Expectations(), "a script expectation");
+    std::string name = expectation.name;
+    Added().expectations[name] = std::move(expectation);
+}
+
+void Script::ClearExtensions() {
+    Added() = Extensions{};
+}
+
+std::string Script::HelpText() {
+    std::string out = "Script commands (--script FILE, one a line):\n";
+    for (const auto& [name, s] : Commands())
+        if (name != "expect") HelpLine(out, s.usage, s.description);
+    for (const auto& [name, s] : Expectations()) HelpLine(out, s.usage, s.description);
+    if (Added().commands.empty() && Added().expectations.empty()) return out;
+    out += "Added by the game:\n";
+    for (const auto& [name, e] : Added().commands) HelpLine(out, e.usage, e.description);
+    for (const auto& [name, e] : Added().expectations) HelpLine(out, e.usage, e.description);
+    return out;
+}
 
 bool Script::SplitWords(const std::string& line, std::vector<std::string>& words, std::string& error) {
     words.clear();

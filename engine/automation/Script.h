@@ -4,18 +4,41 @@
 ///     # comment                      blank lines are ignored too
 ///     tap PATH                       press PATH / release
 ///     drag PATH PATH                 drag PATH X Y   (screen pixels, origin bottom-left)
+///     type PATH "TEXT"               tap a text field, then type TEXT (one character a frame)
 ///     wait SECONDS                   frames N        until-idle [MAX_SECONDS]
-///     shot FILE.png
+///     shot FILE.png                  (into the shot folder: --shot-dir, else the save folder)
 ///     expect active PATH             expect inactive PATH
+///     expect absent PATH             (no such object; an inactive one is not absent)
 ///     expect text PATH "..."         expect scene NAME
 ///     expect save KEY VALUE          expect log "..."
 ///     log "..."
+///
+/// PATH is described in Player.h ("UICanvas/View1/desk", "desk", "Lock1/#2").
+///
+/// The game adds its own commands and expectations with `AddCommand` and `AddExpectation`
+/// (this game: `expect flag NAME true|false`, `expect item NAME got|used|selected|none`);
+/// `--help` lists them with their one-line descriptions.
 ///
 /// Words are separated by blanks; a word may be quoted ("View1/big desk"), and inside
 /// quotes a backslash escapes a quote or a backslash. An unquoted word starting with #
 /// begins a comment. The whole script is read before anything runs, so a mistyped line
 /// fails at once.
+///
+/// The game can seed a saved state before the first scene with `--progress FILE`, so a
+/// script for a later part of a room starts where the earlier part ends. This game's file
+/// is JSON; every member is optional, names are enumerator names, and an unknown name or
+/// member stops the start with an error:
+///
+///     {
+///       "conditions": ["Tutorial", "ClearScene1"],   // progress flags set (ConditionType)
+///       "got": ["Chalk1"],                           // items got (ItemType, 1001 to 1315)
+///       "used": ["Cable1"],                          // items got and used up
+///       "bonus": ["Fish"],                           // bonus objects found (BonusType)
+///       "ints": {"Chair": 1},                        // integer keys of the save store
+///       "texts": {"SomeKey": "text"}                 // text keys of the save store
+///     }
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,9 +47,9 @@ namespace veyra {
 class Player;
 
 struct ScriptLine {
-    int number = 0;              ///< 1-based line in the file
+    int number = 0;  ///< 1-based line in the file
     std::vector<std::string> words;
-    std::string source;          ///< the line as written (for reports)
+    std::string source;  ///< the line as written (for reports)
 };
 
 struct ScriptResult {
@@ -34,6 +57,24 @@ struct ScriptResult {
     /// On failure: "FILE:LINE: COMMAND" then what was expected and what was found.
     std::string report;
     int commandsRun = 0;
+};
+
+/// A command or an expectation the game adds to the language.
+struct ScriptExtension {
+    /// The command ("solve"), or for an expectation its kind ("flag" in `expect flag ...`).
+    std::string name;
+    /// Words after the name.
+    int minArgs = 0;
+    int maxArgs = 0;
+    /// The line as written, with placeholders: "solve VIEW", "expect flag NAME true|false".
+    std::string usage;
+    /// One line for `--help`.
+    std::string description;
+    /// Checks the words when the script is read (names known, values valid): returns what
+    /// is wrong, or "" when they are fine. May be empty.
+    std::function<std::string(const std::vector<std::string>& args)> check;
+    /// Runs the words after the name. Throws `PlayError` ("expected ..., found ...") on failure.
+    std::function<void(Player& player, const std::vector<std::string>& args)> run;
 };
 
 class Script {
@@ -47,6 +88,17 @@ public:
     static ScriptResult RunText(Player& player, const std::string& text, const std::string& file);
     /// Reads and runs a script file.
     static ScriptResult RunFile(Player& player, const std::string& path);
+
+    /// Adds a command; one added before under that name is replaced.
+    /// @warning Throws std::invalid_argument for a built-in command's name, an empty name
+    /// or no `run`: a game cannot quietly change what existing scripts mean.
+    static void AddCommand(ScriptExtension command);
+    /// Adds an expectation kind (`expect NAME ...`), with the same rules as `AddCommand`.
+    static void AddExpectation(ScriptExtension expectation);
+    /// Drops every added command and expectation (part of `Automation::Clear`).
+    static void ClearExtensions();
+    /// The language for `--help`: the built-in commands, then those the game added.
+    static std::string HelpText();
 };
 
 }  // namespace veyra
