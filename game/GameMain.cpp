@@ -16,6 +16,7 @@
 #include "game/core/FadeManager.h"
 #include "game/core/ItemManager.h"
 #include "game/core/ItemSeams.h"
+#include "game/core/PlayScripts.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TitleManager.h"
 #include "game/core/VibrationManager.h"
@@ -70,7 +71,9 @@ void RegisterGameComponents() {
 int Main(int argc, char** argv) {
     AddComponentRegistration(&RegisterGameComponents);
     ConnectItemSeams();
-    return RunFromCommandLine(argc, argv, "TitleScene", {.beforeFirstScene = &BeforeFirstScene});
+    RegisterPlayScripts();  // before the command line, so that --help lists them
+    return RunFromCommandLine(argc, argv, "TitleScene",
+                              {.beforeFirstScene = &BeforeFirstScene, .applyProgress = &ApplyProgressFile});
 }
 
 }  // namespace veyra::game

@@ -35,10 +35,18 @@ int BonusManager::GetCount() const {
     return static_cast<int>(std::count(_isGetFlgs.begin(), _isGetFlgs.end(), true));
 }
 
+void BonusManager::SetFound(BonusType type) {
+    SetFlag(type, true, "BonusManager::SetFound");
+}
+
 void BonusManager::ResetItem(BonusType type) {
-    int i = FlagIndex(_isGetFlgs, static_cast<int>(type), kFirst, "BonusManager::ResetItem");
+    SetFlag(type, false, "BonusManager::ResetItem");
+}
+
+void BonusManager::SetFlag(BonusType type, bool found, const char* what) {
+    int i = FlagIndex(_isGetFlgs, static_cast<int>(type), kFirst, what);
     if (i < 0) return;
-    _isGetFlgs[i] = false;
+    _isGetFlgs[i] = found;
     StoreAndSave();
 }
 

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "engine/core/EnumNames.h"
+
 #include "game/core/PersistentSingleton.h"
 
 namespace veyra::game {
@@ -30,6 +32,9 @@ public:
     bool IsGet(BonusType type) const;
     /// How many objects have been found, 0 to 10.
     int GetCount() const;
+    /// Sets one found flag, stores the list and saves, with none of a find's effects on
+    /// screen (seeding a saved state). Ignored (logged) outside the range.
+    void SetFound(BonusType type);
     /// Clears one found flag, stores the list and saves. Ignored (logged) outside the range.
     void ResetItem(BonusType type);
     /// Wipes the bonus stage: the found flags, every progress flag from 2050 up, the items
@@ -46,7 +51,10 @@ protected:
     void OnCreated() override;
 
 private:
+    void SetFlag(BonusType type, bool found, const char* what);
     void StoreAndSave();
 };
+/// Progress files and scene files name bonus objects by these names ("Fish").
+VEYRA_ENUM_NAMES(BonusManager::BonusType, Fish, Gacha, Suitcase, Desk, Speaker, Chalk, JewelyBox, Juice, Shark, Plate)
 
 }  // namespace veyra::game
