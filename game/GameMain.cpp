@@ -20,6 +20,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/TitleManager.h"
 #include "game/core/VibrationManager.h"
+#include "game/minigames/MiniGamesModule.h"
 
 namespace veyra::game {
 
@@ -66,6 +67,7 @@ void BeforeFirstScene(Engine&) {
 void RegisterGameComponents() {
     // One line per game folder, as the engine lists its modules.
     RegisterCoreComponents();
+    RegisterMiniGameComponents();
 }
 
 int Main(int argc, char** argv) {

@@ -13,6 +13,11 @@ namespace fs = std::filesystem;
 namespace {
 AssetManager* g_current = nullptr;
 
+std::map<std::string, TreeExpander>& Expanders() {
+    static std::map<std::string, TreeExpander> expanders;
+    return expanders;
+}
+
 constexpr std::pair<AssetKind, const char*> kKindNames[] = {
     {AssetKind::Picture, "picture"}, {AssetKind::Template, "template"}, {AssetKind::Scene, "scene"},
     {AssetKind::Table, "table"},     {AssetKind::Font, "font"},         {AssetKind::Audio, "audio"},
@@ -34,6 +39,18 @@ std::shared_ptr<void> LoadTree(const ManifestEntry& entry, const fs::path& path,
         error = path.string() + ": not valid JSON";
         return nullptr;
     }
+    if (auto expand = entry.data->find("expand"); expand != entry.data->end() && expand->is_string()) {
+        auto it = Expanders().find(expand->get<std::string>());
+        if (it == Expanders().end()) {
+            error = "no expander named " + expand->get<std::string>();
+            return nullptr;
+        }
+        std::string why;
+        if (!it->second(entry, *doc, why)) {
+            error = entry.file + ": " + why;
+            return nullptr;
+        }
+    }
     if (scene) {
         auto asset = std::make_shared<SceneAsset>();
         asset->doc = std::move(doc);
@@ -46,6 +63,8 @@ std::shared_ptr<void> LoadTree(const ManifestEntry& entry, const fs::path& path,
     return asset;
 }
 }  // namespace
+
+void RegisterTreeExpander(const std::string& name, TreeExpander expander) { Expanders()[name] = std::move(expander); }
 
 const char* AssetKindName(AssetKind kind) {
     for (auto& [k, n] : kKindNames)

@@ -57,6 +57,13 @@ struct SceneAsset : TreeAsset {
 using AssetLoader = std::function<std::shared_ptr<void>(const ManifestEntry& entry,
                                                          const std::filesystem::path& path, std::string& error)>;
 
+/// Turns a compact data file into the object tree of a template or scene. A manifest entry
+/// names it with `"expand": NAME`; the file is parsed as JSON first and then handed over.
+/// False with `error` set when the data is wrong (the load then fails).
+using TreeExpander = std::function<bool(const ManifestEntry& entry, nlohmann::json& doc, std::string& error)>;
+/// Makes `expander` the one called NAME, for every asset manager (idempotent).
+void RegisterTreeExpander(const std::string& name, TreeExpander expander);
+
 class AssetManager {
 public:
     AssetManager();

@@ -1,0 +1,16 @@
+#include "game/minigames/MiniGamesModule.h"
+
+#include "engine/core/Registry.h"
+#include "game/minigames/screw/ScrewLevel.h"
+#include "game/minigames/screw/ScrewPieces.h"
+
+namespace veyra::game {
+
+void RegisterMiniGameComponents() {
+    ComponentRegistry::Register<HoleStatus>();
+    ComponentRegistry::Register<KeyPlateCollision>();
+    ComponentRegistry::Register<PlateRemover>();
+    RegisterScrewLevelExpander();
+}
+
+}  // namespace veyra::game
