@@ -48,7 +48,7 @@ void Engine::Step(float unscaledDelta) {
     world_->RunStarts();
     world_->RunUpdates();
     routines_->ResumeFrame();
-    tweens_->Update(clock_.deltaTime);
+    tweens_->Update(clock_.deltaTime, clock_.unscaledDeltaTime);
     RunHooks(Phase::AfterTweens);
     assets_->Update();
     scenes_->Update();

@@ -36,6 +36,7 @@ public:
     LoopType loopType = LoopType::Restart;
     Ease ease = kDefaultEase;
     bool relative = false;  ///< value tweens: end = start + end
+    bool ignoreTimeScale = false;  ///< top-level nodes: advanced by unscaled time
     std::function<void()> onComplete;
     std::function<void()> onUpdate;
     const void* target = nullptr;

@@ -52,6 +52,12 @@ public:
         }
         return Self_();
     }
+    /// Runs on unscaled time when `ignoreTimeScale` (a pause that sets the time scale to 0
+    /// does not hold it). Only for tweens that are not inside a sequence.
+    Self& SetUpdate(bool ignoreTimeScale) {
+        if (node_) node_->ignoreTimeScale = ignoreTimeScale;
+        return Self_();
+    }
     /// Tags the tween with an id for `Tween::Kill(target)` and `Tween::IsTweening(target)`.
     Self& SetTarget(const void* id) {
         if (node_) {

@@ -28,7 +28,8 @@ void TweenManager::SetCurrent(TweenManager* manager) { g_current = manager; }
 
 void TweenManager::Add(std::shared_ptr<detail::TweenCore> node) { tweens_.push_back(std::move(node)); }
 
-void TweenManager::Update(float dt) {
+void TweenManager::Update(float dt, float unscaledDt) {
+    if (unscaledDt < 0.0f) unscaledDt = dt;
     if (updating_) {
         LogError("TweenManager::Update called from inside a tween update; ignored");
         return;
@@ -43,7 +44,7 @@ void TweenManager::Update(float dt) {
     const size_t count = tweens_.size();
     for (size_t i = 0; i < count && i < tweens_.size(); ++i) {
         const std::shared_ptr<detail::TweenCore> node = tweens_[i];  // copy: the list may grow
-        if (IsTopLevel(node)) node->Advance(dt);
+        if (IsTopLevel(node)) node->Advance(node->ignoreTimeScale ? unscaledDt : dt);
     }
     std::erase_if(tweens_, [](const auto& node) { return !node->IsActive() || !IsTopLevel(node); });
 }

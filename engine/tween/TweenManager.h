@@ -39,7 +39,8 @@ public:
 
     /// Advances every live tween by `dt` seconds (negative counts as zero).
     /// @warning Not re-entrant: a call from inside a tween callback is refused with an error.
-    void Update(float dt);
+    /// `unscaledDt` advances the tweens set to ignore the time scale (negative: `dt`).
+    void Update(float dt, float unscaledDt = -1.0f);
 
     /// Kills every tween at once, without completing them and without callbacks.
     void Clear();

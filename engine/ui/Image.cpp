@@ -28,6 +28,18 @@ bool Image::LoadSprite(const std::string& key) {
 
 void Image::SetNativeSize() { FitRectTo(Rect(), sprite.get()); }
 
+namespace {
+float Fill(float amount) { return amount < 0.0f ? 0.0f : amount > 1.0f ? 1.0f : amount; }
+}  // namespace
+
+UiRect Image::QuadFor(const Texture* texture) const {
+    UiRect quad = Graphic::QuadFor(texture);
+    quad.width *= Fill(fillAmount);
+    return quad;
+}
+
+glm::vec4 Image::UvRect() const { return {0.0f, 0.0f, Fill(fillAmount), 1.0f}; }
+
 void Image::OnCreated() {
     if (!spriteKey.empty() && !sprite) LoadSprite(spriteKey);
 }
@@ -35,6 +47,7 @@ void Image::OnCreated() {
 void Image::Reflect(FieldVisitor& f) {
     f.AssetKey("sprite", spriteKey, AssetKind::Picture);
     ReflectGraphic(f);
+    f.Field(VEYRA_FIELD(fillAmount));
 }
 
 void RawImage::SetNativeSize() { FitRectTo(Rect(), texture.get()); }

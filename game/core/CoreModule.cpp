@@ -7,6 +7,7 @@
 #include "game/core/ActionManager.h"
 #include "game/core/AlartSprite.h"
 #include "game/core/BonusManager.h"
+#include "game/core/ButtonPushu.h"
 #include "game/core/ClearManager.h"
 #include "game/core/Common.h"
 #include "game/core/ConditionManager.h"
@@ -45,6 +46,7 @@ void RegisterCoreComponents() {
     ComponentRegistry::Register<FadeManager>();
     ComponentRegistry::Register<LoadingManager>();
     ComponentRegistry::Register<AlartSprite>();
+    ComponentRegistry::Register<ButtonPushu>();
     ComponentRegistry::Register<PlaceholderScene>();
     // Title, clear and credits.
     ComponentRegistry::Register<TitleManager>();

@@ -95,6 +95,16 @@ TEST_F(RenderCanvas, ImagesLandWhereTheirRectsAreWithGroupAlpha) {
     EXPECT_EQ(At(frame, 30, 2).b, 0);     // where the lying bar would have been
 }
 
+TEST_F(RenderCanvas, AFilledPictureShowsOnlyItsLeftPart) {
+    auto* bar = MakeImage("Bar", canvas, 0, 0, 40, 8, {0, 0, 1, 1})->GetComponent<Image>();
+    bar->fillAmount = 0.5f;
+    Texture half = RenderOffscreen(64, 64);
+    EXPECT_EQ(At(half, 15, 4).b, 255);
+    EXPECT_EQ(At(half, 25, 4).b, 0);
+    bar->fillAmount = 0.0f;
+    EXPECT_EQ(At(RenderOffscreen(64, 64), 2, 4).b, 0);
+}
+
 TEST_F(RenderCanvas, CanvasOrderAndTextureUpdates) {
     GameObject* top = MakeCanvas("Top", 10, false);
     MakeImage("Under", canvas, 0, 0, 32, 32, {1, 0, 0, 1});

@@ -518,3 +518,18 @@ TEST_F(TweenTest, SequenceMisuseIsRefused) {
 }
 
 }  // namespace
+
+namespace veyra {
+namespace {
+
+TEST_F(TweenTest, TweensSetToIgnoreTheTimeScaleRunOnUnscaledTime) {
+    bool scaled = false, unscaled = false;
+    Tween::DelayedCall(0.5f, [&] { scaled = true; });
+    Tween::DelayedCall(0.5f, [&] { unscaled = true; }).SetUpdate(true);
+    for (int i = 0; i < 40; ++i) manager.Update(0.0f, kDt);  // time scale 0 for 0.625 s
+    EXPECT_FALSE(scaled);
+    EXPECT_TRUE(unscaled);
+}
+
+}  // namespace
+}  // namespace veyra
