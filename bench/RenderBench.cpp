@@ -5,12 +5,11 @@
 // blits: "Draw" is the frame alone (what a window shows), "Shot" adds reading the pixels
 // back (what shots and captures cost).
 
-#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
+#include "BenchScreen.h"
 #include "engine/app/Engine.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
@@ -23,70 +22,13 @@
 namespace veyra {
 namespace {
 
-constexpr int kWidth = 640, kHeight = 1385;
-using BenchClock = std::chrono::steady_clock;
-
-/// Two surfaces as SDL makes them by default, and one plain blit between them.
-struct PlainBlit {
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    PlainBlit() { SDL_FillRect(source, nullptr, SDL_MapRGBA(source->format, 40, 60, 90, 255)); }
-    ~PlainBlit() {
-        SDL_FreeSurface(source);
-        SDL_FreeSurface(target);
-    }
-    void Run() { SDL_BlitSurface(source, nullptr, target, nullptr); }
-};
-
-/// Seconds per plain blit, the best of a few rounds (the machine may be shared).
-double BlitSeconds() {
-    PlainBlit blit;
-    blit.Run();
-    double best = 1e9;
-    for (int round = 0; round < 5; ++round) {
-        constexpr int kCount = 40;
-        auto start = BenchClock::now();
-        for (int i = 0; i < kCount; ++i) blit.Run();
-        best = std::min(best, std::chrono::duration<double>(BenchClock::now() - start).count() / kCount);
-    }
-    return best;
-}
-
-/// Runs `frame` in the benchmark loop and reports its cost in plain blits.
-template <class Frame>
-void TimeFrames(benchmark::State& state, Frame frame) {
-    const double blit = BlitSeconds();
-    size_t frames = 0;
-    auto start = BenchClock::now();
-    for (auto _ : state) {
-        frame();
-        ++frames;
-    }
-    const double seconds = std::chrono::duration<double>(BenchClock::now() - start).count();
-    state.counters["blit_ms"] = blit * 1e3;
-    state.counters["blits"] = frames ? seconds / frames / blit : 0.0;
-}
-
-GameObject* Box(const std::string& name, GameObject* parent, glm::vec2 at, glm::vec2 size) {
-    GameObject* o = GameObject::Create(name, parent);
-    auto* rt = o->AddComponent<RectTransform>();
-    rt->SetAnchors({0, 0}, {0, 0});
-    rt->SetPivot({0, 0});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    return o;
-}
-
-GameObject* Canvas640(Engine& engine) {
-    Screen::Reset();
-    InstallUi(engine);
-    GameObject* canvas = GameObject::Create("Canvas");
-    canvas->AddComponent<RectTransform>();
-    canvas->AddComponent<Canvas>();
-    canvas->AddComponent<CanvasScaler>();
-    Box("Background", canvas, {0, 0}, {kWidth, kHeight})->AddComponent<Image>()->LoadSprite("SandboxBackground");
-    return canvas;
-}
+using bench::BenchClock;
+using bench::Box;
+using bench::Canvas640;
+using bench::kHeight;
+using bench::kWidth;
+using bench::PlainBlit;
+using bench::TimeFrames;
 
 void BM_PlainBlit(benchmark::State& state) {
     PlainBlit blit;

@@ -26,6 +26,7 @@ PACKAGES=(
   libsdl2-ttf-dev
   libswresample-dev
   libswscale-dev
+  libtinygltf-dev
   make
   nlohmann-json3-dev
   pkg-config

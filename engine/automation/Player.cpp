@@ -185,7 +185,7 @@ glm::vec2 Player::TapPoint(const std::string& path) const {
     if (!o->ActiveInHierarchy())
         throw PlayError("expected " + Quote(path) + " to be active, found it inactive (" + Quote(o->Path()) + ")");
     std::optional<glm::vec2> centre = ScreenCenterOf(o);
-    if (!centre) throw PlayError("expected " + Quote(path) + " to have a place on screen, found no rect");
+    if (!centre) throw PlayError("expected " + Quote(path) + " to have a place on screen, found no rect or collider");
     // Nothing of the interface at that point is fine (a 3D object takes the tap); another
     // element in front is not.
     auto hits = RaycastAll(*centre);

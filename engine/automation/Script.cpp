@@ -9,6 +9,7 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/automation/Automation.h"
 #include "engine/automation/Player.h"
+#include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Files.h"
 
@@ -50,6 +51,8 @@ const std::map<std::string, Signature, std::less<>>& Expectations() {
         {"scene", {1, 1, "expect scene NAME", "the active scene"}},
         {"save", {2, 2, "expect save KEY VALUE", "the saved value of KEY"}},
         {"log", {1, 1, "expect log \"...\"", "a log line since the start contains the text"}},
+        {"transform", {5, 6, "expect transform PATH position|euler|scale X Y Z [TOL]",
+                       "the local position, Euler angles or scale, within TOL (0.01)"}},
     };
     return kinds;
 }
@@ -119,7 +122,13 @@ std::string CheckShape(const std::vector<std::string>& w) {
                 if (why.empty() && added->second.check) why = added->second.check(After(w, 2));
                 return why;
             }
-            if (args - 1 != kind->second.minArgs) return "usage: " + std::string(kind->second.usage);
+            if (args - 1 < kind->second.minArgs || args - 1 > kind->second.maxArgs)
+                return "usage: " + std::string(kind->second.usage);
+            if (w[1] == "transform") {
+                if (w[3] != "position" && w[3] != "euler" && w[3] != "scale")
+                    return "expect transform needs position, euler or scale, found " + Quote(w[3]);
+                for (size_t i = 4; i < w.size(); ++i) Number(w[i], i == 7 ? "a tolerance" : "a coordinate");
+            }
         } else if (w[0] == "drag" && args == 3) {
             Number(w[2], "an X coordinate");
             Number(w[3], "a Y coordinate");
@@ -135,6 +144,26 @@ std::string CheckShape(const std::vector<std::string>& w) {
         return e.what();
     }
     return {};
+}
+
+/// `expect transform PATH position|euler|scale X Y Z [TOL]`: local values; Euler angles
+/// compare round the circle (359.9 matches 0).
+void ExpectTransform(Player& player, const std::vector<std::string>& w) {
+    const Transform& t = player.Find(w[2])->transform();
+    const std::string& what = w[3];
+    glm::vec3 found = what == "position" ? t.LocalPosition() : what == "scale" ? t.LocalScale() : t.LocalEulerAngles();
+    glm::vec3 want(Number(w[4], "X"), Number(w[5], "Y"), Number(w[6], "Z"));
+    double tolerance = w.size() > 7 ? Number(w[7], "a tolerance") : 0.01;
+    for (int a = 0; a < 3; ++a) {
+        double d = found[a] - want[a];
+        if (what == "euler") d = std::remainder(d, 360.0);
+        if (std::abs(d) > tolerance) {
+            std::ostringstream text;
+            text << "expected " << what << " of " << Quote(w[2]) << " (" << want.x << ", " << want.y << ", " << want.z
+                 << ") within " << tolerance << ", found (" << found.x << ", " << found.y << ", " << found.z << ")";
+            throw PlayError(text.str());
+        }
+    }
 }
 
 void Expect(Player& player, const std::vector<std::string>& w) {
@@ -164,6 +193,8 @@ void Expect(Player& player, const std::vector<std::string>& w) {
     } else if (kind == "log") {
         if (!player.LogContains(w[2]))
             throw PlayError("expected a log line containing " + Quote(w[2]) + ", found none since the start");
+    } else if (kind == "transform") {
+        ExpectTransform(player, w);
     } else if (auto added = Added().expectations.find(kind); added != Added().expectations.end()) {
         added->second.run(player, After(w, 2));
     }

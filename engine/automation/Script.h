@@ -11,6 +11,7 @@
 ///     expect absent PATH             (no such object; an inactive one is not absent)
 ///     expect text PATH "..."         expect scene NAME
 ///     expect save KEY VALUE          expect log "..."
+///     expect transform PATH position|euler|scale X Y Z [TOL]   (local values)
 ///     log "..."
 ///
 /// PATH is described in Player.h ("UICanvas/View1/desk", "desk", "Lock1/#2").

@@ -50,6 +50,10 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    /// A touch landed on this object's 3D collider (it was the front-most hit).
+    virtual void OnTouchDown() {}
+    /// The touch that began on this object's collider ended, wherever the finger is.
+    virtual void OnTouchUp() {}
 
     /// Starts a timed routine owned by this component; it runs at once to its first wait.
     /// `blocking` routines count as busy for the automation's `until-idle`.

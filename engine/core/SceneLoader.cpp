@@ -47,6 +47,7 @@ struct BuildContext {
     int templateDepth = 0;
     BuildLimits* limits = nullptr;
     int depth = 0;  ///< nesting of the object being built
+    std::set<const GameObject*> modelNodes;  ///< objects made from a model's nodes
 
     void Error(const std::string& where, const std::string& what) { errors->push_back(file + ": " + where + ": " + what); }
     /// Forgets what earlier files said about a field that a later one gives again.
@@ -243,8 +244,13 @@ private:
     bool overriding_;
 };
 
-const std::set<std::string> kObjectKeys = {"name",     "active",    "tag",        "transform",
-                                           "template", "overrides", "components", "children"};
+const std::set<std::string> kObjectKeys = {"name",     "active",    "tag",        "transform", "template",
+                                           "overrides", "components", "children", "model"};
+
+SceneLoader::ModelExpander& Expander() {
+    static SceneLoader::ModelExpander expander;
+    return expander;
+}
 
 void BuildObject(const json& j, GameObject* parent, BuildContext& ctx, const std::string& parentPath,
                  const std::string* rename = nullptr);
@@ -293,6 +299,15 @@ void ReadComponent(const json& cj, Component* c, GameObject* o, BuildContext& ct
 }
 
 void ApplyObjectFields(const json& j, GameObject* o, BuildContext& ctx, const std::string& path) {
+    if (auto it = j.find("model"); it != j.end()) {
+        std::vector<GameObject*> made;
+        std::string error;
+        if (!it->is_string()) ctx.Error(path, "\"model\" must be a model key");
+        else if (!Expander()) ctx.Error(path, "models are not available");
+        else if (!Expander()(o, it->get<std::string>(), made, error))
+            ctx.Error(path, "model \"" + it->get<std::string>() + "\": " + error);
+        ctx.modelNodes.insert(made.begin(), made.end());
+    }
     if (auto it = j.find("tag"); it != j.end()) ApplyTag(*it, o, ctx, path);
     if (auto it = j.find("transform"); it != j.end()) ApplyTransform(*it, o, ctx, path);
     if (auto it = j.find("components"); it != j.end()) {
@@ -422,7 +437,7 @@ void BuildObject(const json& j, GameObject* parent, BuildContext& ctx, const std
             ctx.Error(path, "template \"" + key + "\" must hold exactly one root object");
             return;
         }
-        BuildContext inner{asset->file, ctx.scene, ctx.errors, {}, ctx.templateDepth + 1, ctx.limits, ctx.depth};
+        BuildContext inner{asset->file, ctx.scene, ctx.errors, {}, ctx.templateDepth + 1, ctx.limits, ctx.depth, {}};
         size_t before = parent ? parent->ChildCount() : ctx.scene->RootCount();
         chain.push_back(asset->file);
         BuildObject(doc["objects"][0], parent, inner, parentPath, &name);
@@ -431,6 +446,9 @@ void BuildObject(const json& j, GameObject* parent, BuildContext& ctx, const std
         size_t after = parent ? parent->ChildCount() : ctx.scene->RootCount();
         if (after == before) return;
         o = parent ? parent->Child(after - 1) : ctx.scene->Root(after - 1);
+        ctx.modelNodes.insert(inner.modelNodes.begin(), inner.modelNodes.end());
+    } else if (GameObject* node = parent ? parent->FindChild(name) : nullptr; node && ctx.modelNodes.count(node)) {
+        o = node;  // extends the model's node of that name
     } else {
         if (++ctx.limits->objects > kMaxObjects)
             return ctx.Stop(path, "the tree holds more than " + std::to_string(kMaxObjects) + " objects");
@@ -527,6 +545,8 @@ bool ResolveRefs(BuildContext& ctx, std::vector<std::string>& unbound) {
 }
 
 }  // namespace
+
+void SceneLoader::SetModelExpander(ModelExpander expander) { Expander() = std::move(expander); }
 
 bool SceneLoader::ParseColor(const json& value, glm::vec4& out) {
     if (value.is_string()) {

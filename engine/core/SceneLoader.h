@@ -6,6 +6,7 @@
 ///     {"name": "desk", "active": true, "tag": "Object",
 ///      "transform": {"position": [x, y, z], "rotation": [x, y, z], "scale": [x, y, z]},
 ///      "template": "SomeTemplateKey",          // optional: start from a template's root
+///      "model": "SomeModelKey",                // optional: the model's nodes as children
 ///      "overrides": {"": {"active": false},     // with a template: change what it built,
 ///                    "Panel/Title": {"Text": {"text": "Room 2"}}},  // by path below it
 ///      "components": [{"type": "Image", "enabled": true, "field": value, ...}],
@@ -17,11 +18,16 @@
 /// "tag", "transform" and the fields of a component by its type name. Fields an override
 /// leaves out keep what the template gave them.
 ///
+/// A child whose name is that of one of the model's nodes extends that node (adds
+/// components, children, a transform) instead of making a new object; so a real model
+/// file replaces a generated one without touching the scene files.
+///
 /// Errors name the file, the object path and the field. A tree with any error is thrown
 /// away whole: nothing half-made reaches a running scene. A required reference that stays
 /// unbound (see Registry.h) is not an error: it is reported as a warning when the tree is
 /// built, or handed to the caller that asks for the list.
 
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
@@ -50,6 +56,13 @@ public:
     /// Builds the scene named `name` (a "scene" asset) into a new staged scene, or returns
     /// null after appending the errors.
     static std::unique_ptr<Scene> BuildScene(const std::string& name, std::vector<std::string>& errors);
+
+    /// Adds the nodes of model `key` under `object`, listing the objects it made. False
+    /// with `error` set when the key is unusable (the tree then fails to build).
+    using ModelExpander = std::function<bool(GameObject* object, const std::string& key, std::vector<GameObject*>& made,
+                                             std::string& error)>;
+    /// Installed by the 3D module.
+    static void SetModelExpander(ModelExpander expander);
 
     /// Parses "#rrggbb" / "#rrggbbaa" or [r, g, b(, a)] (0..1) into a colour.
     static bool ParseColor(const nlohmann::json& value, glm::vec4& out);

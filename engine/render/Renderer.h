@@ -5,7 +5,8 @@
 /// Passes draw in screen pixels as `Screen` reports them (origin bottom-left, y up); the
 /// context maps them to the target, which may be of another size (a thumbnail, a window
 /// with another drawable size). Lower `order` draws first (further back); the interface
-/// draws at order 100, so a 3D layer goes below it.
+/// draws at order 100 with the models inside its canvases in their places (UiRenderer.h),
+/// and models outside every canvas at order 50, below it.
 ///
 /// Headless runs (no window attached) draw nothing unless asked: `RenderOffscreen`,
 /// `CaptureRgb24` and the automation's shots render on demand.

@@ -5,8 +5,12 @@
 /// Materials are values shared between renderers through `std::shared_ptr`; a renderer
 /// copies one before changing it (see `MeshRenderer::GetMaterial`).
 
-#include <glm/glm.hpp>
+#include <memory>
 #include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Texture.h"
 
 namespace veyra {
 
@@ -16,6 +20,8 @@ struct Material {
     glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
     /// Picture key of the surface texture; empty for a plain colour.
     std::string texture;
+    /// A texture that came with the model; drawn in place of `texture` when set.
+    std::shared_ptr<const Texture> image;
 };
 
 }  // namespace veyra

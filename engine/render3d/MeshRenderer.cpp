@@ -1,6 +1,7 @@
 #include "engine/render3d/MeshRenderer.h"
 
 #include "engine/core/Registry.h"
+#include "engine/render3d/ModelAsset.h"
 
 namespace veyra {
 
@@ -13,6 +14,22 @@ void MeshRenderer::EnsureMaterials() const {
         materials_.push_back(std::move(material));
         owned_.push_back(true);
     }
+}
+
+std::shared_ptr<const Mesh> MeshRenderer::GetMesh() const {
+    if (meshData_ || _mesh.empty() || loadedKey_ == _mesh) return meshData_;
+    loadedKey_ = _mesh;
+    auto asset = AssetManager::Current().LoadNow<ModelAsset>(_mesh);
+    std::vector<const ModelNode*> open;
+    if (asset)
+        for (auto& r : asset->roots) open.push_back(&r);
+    while (!open.empty() && !meshData_) {
+        const ModelNode* n = open.front();
+        open.erase(open.begin());
+        meshData_ = n->mesh;
+        for (auto& c : n->children) open.push_back(&c);
+    }
+    return meshData_;
 }
 
 size_t MeshRenderer::MaterialCount() const {

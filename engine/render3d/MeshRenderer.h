@@ -11,14 +11,20 @@
 
 #include "engine/core/Component.h"
 #include "engine/render3d/Material.h"
+#include "engine/render3d/Mesh.h"
 
 namespace veyra {
 
 class MeshRenderer : public Component {
     VEYRA_COMPONENT(MeshRenderer)
 public:
-    /// Model key of the mesh to draw.
+    /// Model key of the mesh to draw when no mesh is given directly (its first mesh).
     std::string _mesh;
+
+    /// The geometry drawn: the one given (a model's node), else the first mesh of the
+    /// model `_mesh`, else null.
+    std::shared_ptr<const Mesh> GetMesh() const;
+    void SetMesh(std::shared_ptr<const Mesh> m) { meshData_ = std::move(m); }
 
     size_t MaterialCount() const;
     /// Replaces every slot with shared materials (copied on first `GetMaterial`).
@@ -39,6 +45,8 @@ public:
 private:
     void EnsureMaterials() const;
 
+    mutable std::shared_ptr<const Mesh> meshData_;
+    mutable std::string loadedKey_;
     mutable std::vector<std::shared_ptr<Material>> materials_;
     mutable std::vector<bool> owned_;
     mutable bool materialsMade_ = false;

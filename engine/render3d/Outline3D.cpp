@@ -7,6 +7,7 @@ namespace veyra {
 void Outline3D::Reflect(FieldVisitor& f) {
     f.Field(VEYRA_FIELD(_outlineColor));
     f.Field(VEYRA_FIELD(_outlineWidth));
+    f.Field(VEYRA_FIELD(_outlineOffset));
 }
 
 }  // namespace veyra

@@ -1,5 +1,6 @@
 #pragma once
-/// An outline drawn around a 3D object's mesh, with its own colour and width.
+/// A silhouette drawn behind a 3D object and everything below it: the object's faces in
+/// one colour, shifted by `offset` screen pixels, drawn before the model itself.
 
 #include <glm/glm.hpp>
 
@@ -10,10 +11,12 @@ namespace veyra {
 class Outline3D : public Component {
     VEYRA_COMPONENT(Outline3D)
 public:
-    /// Colour of the outline; alpha 0 hides it.
-    glm::vec4 _outlineColor{1.0f, 1.0f, 1.0f, 1.0f};
-    /// Width in screen pixels.
+    /// Colour of the silhouette; alpha 0 hides it.
+    glm::vec4 _outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    /// Kept for scene files; the silhouette's reach is `_outlineOffset`.
     float _outlineWidth = 2.0f;
+    /// Shift of the silhouette in screen pixels (x right, y up).
+    glm::vec2 _outlineOffset{3.0f, 3.0f};
 
     void Reflect(FieldVisitor& f) override;
 };

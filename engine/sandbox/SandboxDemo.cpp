@@ -106,9 +106,30 @@ void SandboxDraggable::OnPointerEvent(PointerEventType type, PointerEventData& d
     }
 }
 
+void SandboxTurner::Reflect(FieldVisitor& f) {
+    f.Field(VEYRA_FIELD(degreesPerPixel));
+    f.Field(VEYRA_FIELD(status));
+}
+
+bool SandboxTurner::HandlesPointerEvent(PointerEventType type) const {
+    return type == PointerEventType::Drag || type == PointerEventType::PointerClick;
+}
+
+void SandboxTurner::OnPointerEvent(PointerEventType type, PointerEventData& data) {
+    if (type == PointerEventType::Drag) {
+        transform().Rotate({0, 1, 0}, -data.delta.x * degreesPerPixel, true);
+        transform().Rotate({1, 0, 0}, data.delta.y * degreesPerPixel, true);
+        return;
+    }
+    const std::string& part = data.pointerPressRaycast.name;
+    Log("Sandbox: tapped part " + part);
+    if (status) status->text = "Tapped " + part;
+}
+
 void RegisterSandboxComponents() {
     ComponentRegistry::Register<SandboxDemo>();
     ComponentRegistry::Register<SandboxDraggable>();
+    ComponentRegistry::Register<SandboxTurner>();
 }
 
 }  // namespace veyra

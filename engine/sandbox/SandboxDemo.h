@@ -1,7 +1,7 @@
 #pragma once
 /// Behaviours of the "Sandbox" scene, where the engine's pieces are tried together: a
 /// button that changes a text and plays a sound, a picture dragged onto a tagged target,
-/// a looping tween and a short video that reports its end.
+/// a looping tween, a short video that reports its end and a model that turns under a drag.
 
 #include <string>
 
@@ -52,6 +52,21 @@ public:
 private:
     glm::vec3 home_{0.0f};
     glm::vec3 grabOffset_{0.0f};
+};
+
+/// A model that a drag turns (about the screen's up and right axes) and that logs the name
+/// of a tapped part ("Sandbox: tapped part NAME"). It sits on the model root; the parts'
+/// colliders take the touches and the events bubble up to it.
+class SandboxTurner : public Component, public PointerHandler {
+    VEYRA_COMPONENT(SandboxTurner)
+public:
+    /// Degrees per pixel of finger movement.
+    float degreesPerPixel = 0.5f;
+    Ref<Text> status;
+
+    void Reflect(FieldVisitor& f) override;
+    bool HandlesPointerEvent(PointerEventType type) const override;
+    void OnPointerEvent(PointerEventType type, PointerEventData& data) override;
 };
 
 void RegisterSandboxComponents();

@@ -5,7 +5,9 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
+#include "engine/render3d/Model.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace veyra {
 
@@ -68,17 +70,32 @@ void CollectRootCanvases(GameObject* o, std::vector<Canvas*>& out) {
     for (size_t i = 0; i < o->ChildCount(); ++i) CollectRootCanvases(o->Child(i), out);
 }
 
-void VisitGraphics(GameObject* o, float alpha, bool blocked,
-                   const std::function<void(Graphic&, float, bool)>& fn) {
+void VisitGraphics(GameObject* o, float alpha, bool blocked, const std::function<void(Graphic&, float, bool)>& fn,
+                   const std::function<void(GameObject*, float, bool)>* models) {
     if (!o->ActiveInHierarchy() || o->IsDestroying()) return;
     for (auto* g : o->GetComponents<CanvasGroup>()) {
         if (!g->Enabled()) continue;
         alpha *= g->alpha;
         blocked = blocked || !g->blocksRaycasts;
     }
+    if (IsModelObject(o)) {  // the whole model is one piece at this place
+        SyncRectsAbove(o);
+        if (models && *models) (*models)(o, alpha, blocked);
+        return;
+    }
     for (auto* graphic : o->GetComponents<Graphic>())
         if (graphic->Enabled()) fn(*graphic, alpha, blocked);
-    for (size_t i = 0; i < o->ChildCount(); ++i) VisitGraphics(o->Child(i), alpha, blocked, fn);
+    for (size_t i = 0; i < o->ChildCount(); ++i) VisitGraphics(o->Child(i), alpha, blocked, fn, models);
+}
+
+void CollectWorldModels(GameObject* o, std::vector<GameObject*>& out) {
+    if (!o->ActiveInHierarchy() || o->IsDestroying()) return;
+    if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) return;
+    if (IsModelObject(o)) {
+        out.push_back(o);
+        return;
+    }
+    for (size_t i = 0; i < o->ChildCount(); ++i) CollectWorldModels(o->Child(i), out);
 }
 }  // namespace
 
@@ -96,7 +113,18 @@ std::vector<Canvas*> RootCanvasesFrontToBack() {
 }
 
 void VisitCanvasGraphics(Canvas& canvas, const std::function<void(Graphic&, float, bool)>& fn) {
-    VisitGraphics(canvas.gameObject(), 1.0f, false, fn);
+    VisitGraphics(canvas.gameObject(), 1.0f, false, fn, nullptr);
+}
+
+void VisitCanvasContent(Canvas& canvas, const std::function<void(Graphic&, float, bool)>& graphics,
+                        const std::function<void(GameObject*, float, bool)>& models) {
+    VisitGraphics(canvas.gameObject(), 1.0f, false, graphics, &models);
+}
+
+std::vector<GameObject*> ModelsOutsideCanvases() {
+    std::vector<GameObject*> models;
+    World::Current().ForEachRoot([&](GameObject* root) { CollectWorldModels(root, models); });
+    return models;
 }
 
 }  // namespace veyra

@@ -103,5 +103,11 @@ std::vector<Canvas*> RootCanvasesFrontToBack();
 /// with the product of the CanvasGroup alphas above each and whether a group above it
 /// blocks hit tests.
 void VisitCanvasGraphics(Canvas& canvas, const std::function<void(Graphic&, float alpha, bool raycastBlocked)>& fn);
+/// The same, and each 3D model below the canvas (see engine/render3d/Model.h) at its place
+/// in the order, as its root object; nothing below a model root is visited.
+void VisitCanvasContent(Canvas& canvas, const std::function<void(Graphic&, float alpha, bool raycastBlocked)>& graphics,
+                        const std::function<void(GameObject* model, float alpha, bool raycastBlocked)>& models);
+/// The roots of the active models outside every canvas, in hierarchy order.
+std::vector<GameObject*> ModelsOutsideCanvases();
 
 }  // namespace veyra

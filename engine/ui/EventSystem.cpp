@@ -4,6 +4,8 @@
 
 #include "engine/app/Engine.h"
 #include "engine/platform/Input.h"
+#include "engine/render3d/BoxCollider.h"
+#include "engine/render3d/Raycast.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -69,26 +71,53 @@ GameObject* ExecuteHierarchy(GameObject* o, PointerEventType type, PointerEventD
 
 // ---- hit tests ----
 
+namespace {
+/// Appends the model's colliders under the point, farthest first (the list runs back to front).
+void AddColliderHits(GameObject* model, glm::vec2 screenPoint, std::vector<RaycastResult>& hits) {
+    auto colliders = model->GetComponentsInChildren<BoxCollider>();
+    if (colliders.empty()) return;
+    auto found = Physics3D::RaycastAll(View3D::ScreenRay(screenPoint), colliders);
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        GameObject* o = it->gameObject.Get();
+        hits.push_back({o, o->name, o->tag, nullptr, 0, true});
+    }
+}
+}  // namespace
+
 std::vector<RaycastResult> RaycastAll(glm::vec2 screenPoint) {
     std::vector<RaycastResult> results;
     for (Canvas* canvas : RootCanvasesFrontToBack()) {
         auto* raycaster = canvas->gameObject()->GetComponent<GraphicRaycaster>();
         if (!raycaster || !raycaster->Enabled()) continue;
         std::vector<RaycastResult> hits;  // back to front
-        VisitCanvasGraphics(*canvas, [&](Graphic& g, float, bool blocked) {
-            if (blocked || !g.HitTest(screenPoint)) return;
-            GameObject* o = g.gameObject();
-            hits.push_back({o, o->name, o->tag, &g, 0});
-        });
+        VisitCanvasContent(
+            *canvas,
+            [&](Graphic& g, float, bool blocked) {
+                if (blocked || !g.HitTest(screenPoint)) return;
+                GameObject* o = g.gameObject();
+                hits.push_back({o, o->name, o->tag, &g, 0, false});
+            },
+            [&](GameObject* model, float, bool blocked) {
+                if (!blocked) AddColliderHits(model, screenPoint, hits);
+            });
         results.insert(results.end(), hits.rbegin(), hits.rend());
     }
+    std::vector<RaycastResult> world;  // models outside canvases lie behind the interface
+    for (GameObject* model : ModelsOutsideCanvases()) AddColliderHits(model, screenPoint, world);
+    results.insert(results.end(), world.rbegin(), world.rend());
     for (size_t i = 0; i < results.size(); ++i) results[i].index = static_cast<int>(i);
     return results;
 }
 
 std::optional<glm::vec2> ScreenCenterOf(GameObject* o) {
     RectTransform* rt = GetRect(o);
-    if (!rt) return std::nullopt;
+    if (!rt) {
+        if (auto* collider = o ? o->GetComponent<BoxCollider>() : nullptr) {
+            SyncRectsAbove(o);
+            return glm::vec2(View3D::WorldToScreen(collider->WorldCenter()));
+        }
+        return std::nullopt;
+    }
     auto c = rt->WorldCorners();
     return glm::vec2(c[0] + c[2]) * 0.5f;
 }
@@ -105,6 +134,18 @@ bool IsBlockedAt(GameObject* target, glm::vec2 point) {
 
 namespace {
 std::weak_ptr<UiSystem> g_current;
+
+/// OnTouchDown or OnTouchUp to every enabled component of `o`.
+void SendTouch(GameObject* o, bool down) {
+    Ref<GameObject> ref(o);
+    std::vector<Ref<Component>> components;
+    for (auto& c : o->Components()) components.emplace_back(c.get());
+    for (auto& c : components) {
+        if (!ref || !c || c->IsDestroying() || !c->Enabled()) continue;
+        if (down) c->OnTouchDown();
+        else c->OnTouchUp();
+    }
+}
 
 void SetCurrentRaycast(PointerEventData& p) {
     p.raycastResults = RaycastAll(p.position);
@@ -127,6 +168,10 @@ void UiSystem::Press(PointerEventData& p) {
     p.eligibleForClick = true;
     p.dragging = false;
     GameObject* target = p.pointerCurrentRaycast.gameObject.Get();
+    if (p.pointerCurrentRaycast.collider && target) {
+        p.touchTarget = target;
+        SendTouch(target, true);
+    }
     p.pointerEnter = ExecuteHierarchy(target, PointerEventType::PointerEnter, p);
     GameObject* pressed = ExecuteHierarchy(target, PointerEventType::PointerDown, p);
     if (!pressed) pressed = FindEventHandler(target, PointerEventType::PointerClick);
@@ -150,6 +195,8 @@ void UiSystem::Move(PointerEventData& p) {
 
 void UiSystem::Release(PointerEventData& p, bool cancelled) {
     SetCurrentRaycast(p);
+    if (GameObject* touched = p.touchTarget.Get()) SendTouch(touched, false);
+    p.touchTarget.Reset();
     if (cancelled && p.pointerPress) ExecuteEvent(p.pointerPress.Get(), PointerEventType::Cancel, p);
     if (p.pointerPress) ExecuteEvent(p.pointerPress.Get(), PointerEventType::PointerUp, p);
     GameObject* clickHandler = FindEventHandler(p.pointerCurrentRaycast.gameObject.Get(), PointerEventType::PointerClick);

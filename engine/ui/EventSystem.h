@@ -4,7 +4,10 @@
 /// Hit test (`RaycastAll`): every graphic with `raycastTarget` whose rect (and filter)
 /// holds the point, on an active object, enabled, under a root canvas that has an enabled
 /// GraphicRaycaster, and with no enabled CanvasGroup above it that has `blocksRaycasts`
-/// off. Results come front-most first, in the order told in Canvas.h.
+/// off. Results come front-most first, in the order told in Canvas.h. A 3D model takes its
+/// place in that order as one piece: its enabled BoxColliders under the point, nearest
+/// first, so an element in front of the model hides them. Models outside every canvas
+/// come last.
 ///
 /// Routing, per finger (the mouse is finger 0; see Input.h):
 ///  - press: the target is the front-most hit. PointerEnter and PointerDown go to the
@@ -17,6 +20,9 @@
 ///    and the release lands on the same handler; EndDrag ends a drag; PointerExit last.
 ///  - a cancelled touch sends Cancel to the pressed object, then PointerUp, EndDrag and
 ///    PointerExit, never a click.
+///  - a press whose front-most hit is a 3D part's collider calls `OnTouchDown` on that
+///    part's components; the end of that touch, wherever the finger is, calls their
+///    `OnTouchUp` (before PointerUp and the click, which bubble as above).
 /// Objects that are switched off or destroyed mid-gesture simply stop receiving events.
 
 #include <functional>
@@ -44,6 +50,7 @@ struct RaycastResult {
     std::string tag;
     Ref<Graphic> graphic;
     int index = 0;  ///< place in the list, 0 = front-most
+    bool collider = false;  ///< a 3D part's BoxCollider was hit (graphic is null)
 };
 
 /// What a handler learns about the pointer.
@@ -55,6 +62,7 @@ struct PointerEventData {
     Ref<GameObject> pointerPress;   ///< the pressed object (receives up and click)
     Ref<GameObject> pointerDrag;    ///< the object receiving drag events
     Ref<GameObject> pointerEnter;   ///< the object that got PointerEnter
+    Ref<GameObject> touchTarget;    ///< the 3D part whose collider took the press
     RaycastResult pointerCurrentRaycast;        ///< front-most hit now (empty when none)
     RaycastResult pointerPressRaycast;          ///< front-most hit at the press
     std::vector<RaycastResult> raycastResults;  ///< everything under the pointer now

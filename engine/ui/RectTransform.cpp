@@ -124,6 +124,14 @@ glm::mat4 RectTransform::LocalToWorld() const {
     return transform().WorldMatrix();
 }
 
+void SyncRectsAbove(const GameObject* o) {
+    for (const GameObject* p = o ? o->Parent() : nullptr; p; p = p->Parent())
+        if (const RectTransform* rt = GetRect(p)) {
+            rt->LocalToWorld();  // syncs its own chain
+            return;
+        }
+}
+
 glm::vec3 RectTransform::WorldPosition() const { return glm::vec3(LocalToWorld()[3]); }
 
 void RectTransform::SetWorldPosition(glm::vec3 p) {

@@ -125,5 +125,8 @@ private:
 
 /// The RectTransform of `o`, or null.
 inline RectTransform* GetRect(const GameObject* o) { return o ? o->GetComponent<RectTransform>() : nullptr; }
+/// Brings the transforms of every RectTransform above `o` up to date with their rects, so
+/// that a plain (3D) object below them has its world matrix right.
+void SyncRectsAbove(const GameObject* o);
 
 }  // namespace veyra

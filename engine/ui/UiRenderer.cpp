@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "engine/app/Engine.h"
+#include "engine/render/MeshDrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/render3d/ModelDrawing.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +15,7 @@ namespace veyra {
 
 namespace {
 constexpr int kUiPassOrder = 100;
+constexpr int kModelPassOrder = 50;  // models outside canvases, below the interface
 
 /// One quad: `rect` in the element's local units, moved by `offset`, mapped by `m`.
 void DrawQuad(const DrawContext& ctx, const glm::mat4& m, UiRect rect, glm::vec2 offset,
@@ -49,11 +52,25 @@ void DrawGraphic(DrawContext& ctx, Graphic& g, float alpha) {
 
 void DrawUi(DrawContext& context) {
     auto canvases = RootCanvasesFrontToBack();
+    MeshDrawList models;
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
-        VisitCanvasGraphics(**it, [&](Graphic& g, float alpha, bool) { DrawGraphic(context, g, alpha); });
+        VisitCanvasContent(
+            **it, [&](Graphic& g, float alpha, bool) { DrawGraphic(context, g, alpha); },
+            [&](GameObject* model, float alpha, bool) {
+                models.Clear();
+                AddModelToDrawList(model, alpha, models);
+                DrawMeshList(context, models);
+            });
+}
+
+void DrawWorldModels(DrawContext& context) {
+    MeshDrawList models;
+    for (GameObject* model : ModelsOutsideCanvases()) AddModelToDrawList(model, 1.0f, models);
+    DrawMeshList(context, models);
 }
 
 void InstallUiDrawing(Engine& engine) {
+    Renderer::SetPass("models", kModelPassOrder, &DrawWorldModels);
     Renderer::SetPass("ui", kUiPassOrder, &DrawUi);
     engine.AddHook(Engine::Phase::Render, [] { Renderer::RenderFrame(); });
 }

@@ -40,7 +40,7 @@ TEST(TweenTargets, EachShortcutLandsExactlyOnItsEndValue) {
          [&] { return o->transform().LocalScale() == glm::vec3(10.5f); }},
         {"scale x", [&] { return tweens::ScaleAxis(o, 0, 0.5f, 0.5f); }, [&] { return o->transform().LocalScale().x == 0.5f; }},
         {"rotate z beyond 360", [&] { return tweens::RotateZ(o, 720.0f, 1.0f); },
-         [&] { return o->transform().LocalEulerAngles().z == 720.0f; }},
+         [&] { return o->transform().LocalEulerAngles().z == 0.0f; }},  // read back in [0, 360)
         {"group alpha", [&] { return tweens::Fade(group, 0.0f, 0.25f); }, [&] { return group->alpha == 0.0f; }},
         {"image alpha", [&] { return tweens::Fade(image, 0.35f, 0.25f); }, [&] { return image->color.a == 0.35f; }},
         {"image colour", [&] { return tweens::ColorTo(image, {0.1f, 0.2f, 0.3f, 0.4f}, 0.25f); },

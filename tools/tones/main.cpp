@@ -11,9 +11,12 @@
 #include <set>
 #include <sstream>
 
+#include "tools/WriteIfChanged.h"
 #include "tools/tones/ToneSynth.h"
 
 namespace fs = std::filesystem;
+
+using veyra::tools::WriteIfChanged;
 
 namespace {
 
@@ -26,17 +29,6 @@ std::vector<std::string> SplitTabs(const std::string& line) {
     return cells;
 }
 
-bool WriteIfChanged(const fs::path& path, const std::string& bytes) {
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream old;
-        old << in.rdbuf();
-        if (in && old.str() == bytes) return true;
-    }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    return static_cast<bool>(out);
-}
 
 }  // namespace
 
