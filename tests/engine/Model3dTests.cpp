@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "UiTestSupport.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Transform.h"
@@ -166,13 +168,13 @@ TEST_F(ModelFiles, MissingFileFailsAndLeavesTheObjectEmpty) {
 
     LogCapture log;
     TemplateAsset t;
-    t.doc = nlohmann::json::parse(R"({"objects": [{"name": "M", "model": "Gone"}]})");
+    t.doc = std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({"objects": [{"name": "M", "model": "Gone"}]})"));
     GameObject* o = SceneLoader::Instantiate(t, nullptr);
     ASSERT_TRUE(o);  // missing art never takes the scene down
     EXPECT_EQ(o->ChildCount(), 0u);
     EXPECT_TRUE(log.Contains("Gone"));
 
-    t.doc = nlohmann::json::parse(R"({"objects": [{"name": "M", "model": "Unlisted"}]})");
+    t.doc = std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({"objects": [{"name": "M", "model": "Unlisted"}]})"));
     EXPECT_FALSE(SceneLoader::Instantiate(t, nullptr));  // an unlisted key is a content fault
     EXPECT_TRUE(log.Contains("no model \"Unlisted\" in the manifest"));
 }
@@ -180,9 +182,9 @@ TEST_F(ModelFiles, MissingFileFailsAndLeavesTheObjectEmpty) {
 TEST_F(ModelFiles, RealFileWinsAndTemplateChildrenExtendItsNodes) {
     source.Write("models/Tri.gltf", TriangleGltf("lid", 0.5f));
     TemplateAsset t;
-    t.doc = nlohmann::json::parse(R"({"objects": [{"name": "Box", "model": "Tri", "children": [
+    t.doc = std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({"objects": [{"name": "Box", "model": "Tri", "children": [
         {"name": "lid", "transform": {"scale": [2, 2, 2]}, "components": [{"type": "BoxCollider"}]},
-        {"name": "extra"}]}]})");
+        {"name": "extra"}]}]})"));
     GameObject* box = SceneLoader::Instantiate(t, nullptr);
     ASSERT_TRUE(box);
     ASSERT_EQ(box->ChildCount(), 2u);  // the node, extended, and the new child
