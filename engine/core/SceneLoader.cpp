@@ -581,7 +581,7 @@ bool SceneLoader::Build(const json& doc, const std::string& file, Scene& scene, 
     size_t before = errors.size();
     BuildLimits limits;
     limits.files.push_back(file);
-    BuildContext ctx{file, &scene, &errors, {}, 0, &limits};
+    BuildContext ctx{file, &scene, &errors, {}, 0, &limits, 0, {}};
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
         ctx.Error("(file)", "expected {\"objects\": [...]}");
         return false;
