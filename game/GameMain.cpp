@@ -7,6 +7,7 @@
 #include "engine/app/Runner.h"
 #include "engine/automation/Automation.h"
 #include "engine/core/Registry.h"
+#include "game/closeups/CloseupsModule.h"
 #include "game/core/ActionManager.h"
 #include "game/core/BonusManager.h"
 #include "game/core/Common.h"
@@ -68,6 +69,7 @@ void RegisterGameComponents() {
     // One line per game folder, as the engine lists its modules.
     RegisterCoreComponents();
     RegisterMiniGameComponents();
+    RegisterCloseupsComponents();
 }
 
 int Main(int argc, char** argv) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/log/Log.h"
 #include "game/core/ConditionManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/FlagList.h"
@@ -37,6 +38,16 @@ int BonusManager::GetCount() const {
 
 void BonusManager::SetFound(BonusType type) {
     SetFlag(type, true, "BonusManager::SetFound");
+}
+
+void BonusManager::AddItem(BonusType type) {
+    int i = FlagIndex(_isGetFlgs, static_cast<int>(type), kFirst, "BonusManager::AddItem");
+    if (i < 0) return;
+    if (_isGetFlgs[i]) {
+        LogWarning("BonusManager::AddItem: bonus " + std::to_string(static_cast<int>(type)) + " is already found");
+        return;
+    }
+    SetFlag(type, true, "BonusManager::AddItem");
 }
 
 void BonusManager::ResetItem(BonusType type) {

@@ -35,6 +35,10 @@ public:
     /// Sets one found flag, stores the list and saves, with none of a find's effects on
     /// screen (seeding a saved state). Ignored (logged) outside the range.
     void SetFound(BonusType type);
+    /// A bonus object is found: its flag set, the list stored and saved. An object already
+    /// found is logged and changes nothing (it must not count twice). The counter texts and
+    /// the ending after the tenth come with the bonus stage's own objects.
+    void AddItem(BonusType type);
     /// Clears one found flag, stores the list and saves. Ignored (logged) outside the range.
     void ResetItem(BonusType type);
     /// Wipes the bonus stage: the found flags, every progress flag from 2050 up, the items
