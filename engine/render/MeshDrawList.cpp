@@ -10,7 +10,9 @@ namespace veyra {
 
 void MeshDrawList::AddTriangle(const std::shared_ptr<const Texture>& texture, const MeshVertex& a, const MeshVertex& b,
                                const MeshVertex& c) {
-    if (runs_.empty() || runs_.back().texture != texture) runs_.push_back({texture, {}});
+    bool opaque = !texture && a.color.a >= 1.0f && b.color.a >= 1.0f && c.color.a >= 1.0f;
+    if (runs_.empty() || runs_.back().texture != texture || runs_.back().opaque != opaque)
+        runs_.push_back({texture, {}, opaque});
     auto& v = runs_.back().vertices;
     v.push_back(a);
     v.push_back(b);
@@ -25,9 +27,9 @@ size_t MeshDrawList::TriangleCount() const {
 
 void DrawMeshList(DrawContext& ctx, const MeshDrawList& list) {
     if (!ctx.renderer) return;
-    SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
     std::vector<SDL_Vertex> out;
     for (const MeshRun& run : list.Runs()) {
+        SDL_SetRenderDrawBlendMode(ctx.renderer, run.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_Texture* texture = run.texture ? ctx.textures->Get(run.texture) : nullptr;
         out.clear();
         out.reserve(run.vertices.size());
@@ -39,6 +41,7 @@ void DrawMeshList(DrawContext& ctx, const MeshDrawList& list) {
         }
         SDL_RenderGeometry(ctx.renderer, texture, out.data(), static_cast<int>(out.size()), nullptr, 0);
     }
+    SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace veyra

@@ -4,7 +4,8 @@
 /// then drawn through the renderer; building a list needs no renderer, so tests read it.
 ///
 /// Consecutive triangles with the same texture share a run, and each run is drawn with one
-/// geometry call.
+/// geometry call; opaque flat-colour triangles form runs of their own, drawn without
+/// blending (the software rasteriser fills them much faster).
 
 #include <memory>
 #include <vector>
@@ -26,6 +27,8 @@ struct MeshVertex {
 struct MeshRun {
     std::shared_ptr<const Texture> texture;  ///< null: flat colour
     std::vector<MeshVertex> vertices;        ///< three per triangle
+    /// Every vertex has alpha 1 (and the run has no texture): drawn without blending.
+    bool opaque = false;
 };
 
 class MeshDrawList {

@@ -244,11 +244,17 @@ TEST(ModelDrawList, CullsShadesSortsAndBatchesWithoutARenderer) {
     auto* outline = cube->AddComponent<Outline3D>();
     list.Clear();
     AddModelToDrawList(model, 1.0f, list);
-    ASSERT_EQ(list.Runs().size(), 1u);  // silhouette and faces are all untextured
-    const auto& verts = list.Runs()[0].vertices;
-    ASSERT_EQ(verts.size(), 2u * 3 * 6);  // three faces, twice (silhouette and model)
-    for (size_t i = 0; i < 18; ++i) EXPECT_EQ(verts[i].color, outline->_outlineColor);
-    EXPECT_EQ(verts[0].position, verts[18].position + outline->_outlineOffset);  // same triangle, shifted
+    // Untextured both; the opaque silhouette and the half-transparent faces in runs of their own.
+    ASSERT_EQ(list.Runs().size(), 2u);
+    const auto& outlineRun = list.Runs()[0];
+    const auto& faceRun = list.Runs()[1];
+    EXPECT_TRUE(outlineRun.opaque);
+    EXPECT_FALSE(faceRun.opaque);
+    ASSERT_EQ(outlineRun.vertices.size(), 3u * 6);  // three faces
+    ASSERT_EQ(faceRun.vertices.size(), 3u * 6);
+    for (auto& v : outlineRun.vertices) EXPECT_EQ(v.color, outline->_outlineColor);
+    // The same triangle, shifted.
+    EXPECT_EQ(outlineRun.vertices[0].position, faceRun.vertices[0].position + outline->_outlineOffset);
 }
 
 TEST(ModelDrawList, FacesComeBackToFrontAcrossParts) {

@@ -78,8 +78,8 @@ protected:
         model = GameObject::Create("model", closeUp);
         model->AddComponent<RotateObject>();
         const char* names[] = {"gold1", "key3_3", "メッシュ_12", "メッシュ_a", "globe_item",
-                               "fish_coin", "memo", "**clock_button_on"};
-        for (int i = 0; i < 8; ++i) Part(names[i], {-150.0f + (i % 4) * 100.0f, 200.0f - (i / 4) * 200.0f, 0.0f});
+                               "fish_coin", "memo", "**clock_button_on", "coffee_coin"};
+        for (int i = 0; i < 9; ++i) Part(names[i], {-150.0f + (i % 4) * 100.0f, 200.0f - (i / 4) * 200.0f, 0.0f});
         ItemManager::instance()->_itemSprite = closeUp;
         engine->Frames(1);
         player = std::make_unique<Player>(*engine);
@@ -166,6 +166,11 @@ TEST_F(Viewer, SpinsUntilTheFirstHoldThenTurnsWithTheFinger) {
     player->Advance(1.0);
     EXPECT_EQ(Euler("model"), held);
     // A pressed bar slot and an open memo pad freeze the drag turn.
+    GetViewerSeams().memoOpen = [] { return true; };
+    player->Advance(0.2);
+    player->Drag("gold1", At("gold1") + glm::vec2(100, 0));
+    EXPECT_EQ(Euler("model"), held);
+    GetViewerSeams().memoOpen = {};
     GetViewerSeams().slotMoving = [] { return true; };
     player->Advance(0.2);
     player->Drag("gold1", At("gold1") + glm::vec2(100, 0));
@@ -270,6 +275,12 @@ TEST_F(Viewer, CoinReportsItsBonusAfterTheCloseUpCloses) {
     player->Advance(0.3);
     EXPECT_TRUE(BonusManager::instance()->IsGet(BonusManager::BonusType::Fish));
     EXPECT_EQ(SavedList("getBonus").at(0), true);
+    // A coin without a bonus object fades and closes, and hands nothing over.
+    player->Advance(0.5);
+    player->Tap("coffee_coin");
+    player->Advance(1.5);
+    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(BonusManager::instance()->GetCount(), 1);
     // Found again (it cannot happen in play): logged, counted once.
     LogCapture log;
     BonusManager::instance()->AddItem(BonusManager::BonusType::Fish);
