@@ -202,6 +202,28 @@ TEST_F(ModelFiles, RealFileWinsAndTemplateChildrenExtendItsNodes) {
     EXPECT_EQ(box->GetComponent<Model>()->_model, "Tri");
 }
 
+TEST(GeneratedModels, TheSandboxPlaceholderHasItsPartsAndFaceText) {
+    Engine engine;  // the real manifest and the build's generated folder
+    std::string error;
+    auto model = engine.assets().LoadNow<ModelAsset>("SandboxModel", &error);
+    ASSERT_TRUE(model) << error;
+    ASSERT_EQ(model->roots.size(), 1u);
+    const ModelNode& body = model->roots[0];
+    EXPECT_EQ(body.name, "body");
+    std::vector<std::string> children;
+    for (auto& c : body.children) children.push_back(c.name);
+    EXPECT_EQ(children, (std::vector<std::string>{"lid", "dial", "knob"}));
+    // The box: five plain faces and the front with its text, each with its own material.
+    ASSERT_EQ(body.materials.size(), 2u);
+    EXPECT_FALSE(body.materials[0]->image);
+    ASSERT_TRUE(body.materials[1]->image);
+    EXPECT_EQ(body.materials[1]->image->Width(), 256);
+    EXPECT_EQ(body.mesh->TriangleCount(), 12u);
+    // In game axes again: the front face (text) faces the viewer, at z = -0.03.
+    for (uint32_t i : body.mesh->subMeshes[1].indices) EXPECT_NEAR(body.mesh->positions[i].z, -0.03f, 1e-6f);
+    EXPECT_NEAR(body.children[1].position.x, 0.034f, 1e-6f);  // the dial sits right of centre
+}
+
 // ---- drawing ----
 
 /// A cube of side 1 about the origin.
