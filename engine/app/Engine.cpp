@@ -7,6 +7,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/core/ProcessState.h"
 
 namespace veyra {
 namespace {
@@ -88,5 +89,7 @@ void Engine::Advance(double seconds) {
     const double frames = std::ceil(seconds / Clock::kHeadlessDelta - 1e-9);
     Frames(frames >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(frames));
 }
+
+VEYRA_PROCESS_RESET(fallback_clock) { g_fallbackClock = Clock{}; }
 
 }  // namespace veyra

@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/core/NoEngine.h"
 
 namespace veyra {
 namespace fs = std::filesystem;
@@ -119,10 +120,8 @@ AssetManager::AssetManager() : previous_(g_current) {
 AssetManager::~AssetManager() { g_current = previous_; }
 
 AssetManager& AssetManager::Current() {
-    static AssetManager* fallback = nullptr;
-    if (g_current) return *g_current;
-    if (!fallback) fallback = new AssetManager();
-    return *fallback;
+    if (!g_current) throw NoEngineError("AssetManager::Current");
+    return *g_current;
 }
 
 void AssetManager::SetRoots(std::vector<fs::path> roots) {

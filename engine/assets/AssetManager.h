@@ -69,6 +69,8 @@ public:
     AssetManager();
     ~AssetManager();
 
+    /// The latest asset manager made (the running engine's). @warning Throws `NoEngineError`
+    /// when there is none.
     static AssetManager& Current();
 
     /// Replaces the roots (default: the source assets folder, then the generated folder).

@@ -8,6 +8,7 @@
 #include "engine/core/Registry.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "engine/core/ProcessState.h"
 
 namespace veyra {
 namespace {
@@ -68,5 +69,7 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::OnDisable() { Stop(); }
+
+VEYRA_PROCESS_RESET(playing_sources) { g_playing.clear(); }
 
 }  // namespace veyra

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/audio/FakeMixer.h"
+#include "engine/core/ProcessState.h"
 
 namespace veyra {
 namespace {
@@ -82,5 +83,8 @@ void Mixer::Release(int channel) {
     c.busy = false;
     c.clip.reset();
 }
+
+/// No mixer: the next use makes a headless one.
+VEYRA_PROCESS_RESET(mixer) { Mixer::Install(nullptr); }
 
 }  // namespace veyra

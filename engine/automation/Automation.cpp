@@ -4,6 +4,7 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/automation/Script.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/ProcessState.h"
 
 namespace veyra {
 namespace {
@@ -64,5 +65,7 @@ void Automation::Clear() {
     H() = Hooks{};
     Script::ClearExtensions();
 }
+
+VEYRA_PROCESS_RESET(automation) { Automation::Clear(); }
 
 }  // namespace veyra

@@ -1,11 +1,13 @@
 #include "engine/core/Random.h"
+#include "engine/core/ProcessState.h"
 
 #include <random>
 
 namespace veyra {
 namespace {
+constexpr uint32_t kStartSeed = 12345u;
 std::mt19937& Engine() {
-    static std::mt19937 engine(12345u);
+    static std::mt19937 engine(kStartSeed);
     return engine;
 }
 }  // namespace
@@ -21,5 +23,7 @@ float Random::Range(float lo, float hi) {
     if (hi <= lo) return lo;
     return std::uniform_real_distribution<float>(lo, hi)(Engine());
 }
+
+VEYRA_PROCESS_RESET(random) { Engine().seed(kStartSeed); }
 
 }  // namespace veyra

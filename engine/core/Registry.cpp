@@ -1,4 +1,5 @@
 #include "engine/core/Registry.h"
+#include "engine/core/ProcessState.h"
 
 #include <map>
 
@@ -40,6 +41,13 @@ void RegisterEngineModules();  // engine/app/EngineModules.cpp
 void RegisterEngineComponents() {
     RegisterEngineModules();
     for (auto* fn : Registrations()) fn();
+}
+
+/// No components and no extra registration functions; an engine registers its own again
+/// when it is made.
+VEYRA_PROCESS_RESET(registry) {
+    Factories().clear();
+    Registrations().clear();
 }
 
 }  // namespace veyra

@@ -5,6 +5,7 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/core/NoEngine.h"
 
 namespace veyra {
 namespace {
@@ -15,10 +16,8 @@ SceneManager::SceneManager() : previous_(g_current) { g_current = this; }
 SceneManager::~SceneManager() { g_current = previous_; }
 
 SceneManager& SceneManager::Current() {
-    static SceneManager* fallback = nullptr;
-    if (g_current) return *g_current;
-    if (!fallback) fallback = new SceneManager();
-    return *fallback;
+    if (!g_current) throw NoEngineError("SceneManager::Current");
+    return *g_current;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {

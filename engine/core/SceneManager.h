@@ -41,6 +41,7 @@ public:
 
     SceneManager();
     ~SceneManager();
+    /// The scene manager of the running engine. @warning Throws `NoEngineError` when none runs.
     static SceneManager& Current();
 
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);

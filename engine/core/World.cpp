@@ -4,6 +4,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/time/Routine.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/NoEngine.h"
 
 namespace veyra {
 namespace {
@@ -51,10 +53,8 @@ World::~World() {
 }
 
 World& World::Current() {
-    static World* fallback = nullptr;
-    if (g_current) return *g_current;
-    if (!fallback) fallback = new World();  // lives for the process; only when no engine runs
-    return *fallback;
+    if (!g_current) throw NoEngineError("World::Current");
+    return *g_current;
 }
 
 GameObject* World::CreateObject(std::string name, GameObject* parent, Scene* scene) {
@@ -405,5 +405,7 @@ void World::SendApplicationPause(bool paused) {
     for (auto& ref : refs)
         if (Component* c = ref.Get()) c->OnApplicationPause(paused);
 }
+
+VEYRA_PROCESS_RESET(first_scene) { World::ResetFirstSceneForTests(); }
 
 }  // namespace veyra

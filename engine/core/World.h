@@ -19,7 +19,7 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    /// The world of the running engine.
+    /// The world of the running engine. @warning Throws `NoEngineError` when none runs.
     static World& Current();
 
     // --- objects ---

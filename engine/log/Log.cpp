@@ -1,4 +1,5 @@
 #include "engine/log/Log.h"
+#include "engine/core/ProcessState.h"
 
 #include <cstdio>
 #include <map>
@@ -56,6 +57,12 @@ int LogCapture::Count(std::string_view fragment) const {
     for (auto& m : messages_)
         if (m.text.find(fragment) != std::string::npos) ++n;
     return n;
+}
+
+/// No listeners, echo on.
+VEYRA_PROCESS_RESET(log) {
+    Listeners().clear();
+    g_echo = true;
 }
 
 }  // namespace veyra

@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/time/Time.h"
+#include "engine/core/ProcessState.h"
 
 namespace veyra {
 namespace {
@@ -221,6 +222,14 @@ void InstallDevice(Engine& engine, bool headless) {
         next = engine.clock().unscaledTime + kPollSeconds;
         Device::Notifications().DeliverDue();
     });
+}
+
+/// The desktop backend again (made on first use), no notification service, the real
+/// system language.
+VEYRA_PROCESS_RESET(device) {
+    g_backend.reset();
+    g_notifications.reset();
+    g_languageOverride.reset();
 }
 
 }  // namespace veyra

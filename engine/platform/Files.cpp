@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "engine/log/Log.h"
+#include "engine/core/ProcessState.h"
 
 namespace veyra {
 
@@ -284,6 +285,12 @@ int RemoveStaleTemporaries(const fs::path& path) {
 
 void SetAtomicWriteFaultForTests(AtomicWriteFault fault) {
     FaultHook() = std::move(fault);
+}
+
+/// The real private folder, no write fault.
+VEYRA_PROCESS_RESET(files) {
+    OverrideFolder().clear();
+    FaultHook() = {};
 }
 
 }  // namespace veyra

@@ -12,6 +12,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/time/Time.h"
+#include "engine/core/ProcessState.h"
 
 namespace veyra {
 
@@ -297,5 +298,7 @@ bool Input::HandleEvent(const SDL_Event& e, glm::vec2 windowPoints) {
             return false;
     }
 }
+
+VEYRA_PROCESS_RESET(input) { Input::Reset(); }
 
 }  // namespace veyra

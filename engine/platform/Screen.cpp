@@ -1,4 +1,5 @@
 #include "engine/platform/Screen.h"
+#include "engine/core/ProcessState.h"
 
 namespace veyra {
 namespace {
@@ -29,5 +30,7 @@ void Screen::Reset() {
     g_height = kReferenceHeight;
     g_safe = {0.0f, 0.0f, kReferenceWidth, kReferenceHeight};
 }
+
+VEYRA_PROCESS_RESET(screen) { Screen::Reset(); }
 
 }  // namespace veyra

@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/core/ProcessState.h"
 
 namespace veyra {
 namespace {
@@ -158,5 +159,7 @@ void Window::SetNeverSleep(bool neverSleep) {
 }
 
 bool Window::NeverSleep() { return g_neverSleep; }
+
+VEYRA_PROCESS_RESET(never_sleep) { g_neverSleep = false; }
 
 }  // namespace veyra

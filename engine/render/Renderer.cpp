@@ -9,6 +9,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/core/ProcessState.h"
 
 namespace veyra {
 
@@ -400,5 +401,14 @@ std::vector<uint8_t> Renderer::CaptureRgb24(int x, int y, int w, int h) {
 
 Texture RenderOffscreen(int w, int h) { return Renderer::RenderOffscreen(w, h); }
 std::vector<uint8_t> CaptureRgb24(int x, int y, int w, int h) { return Renderer::CaptureRgb24(x, y, w, h); }
+
+/// No passes, no window, no offscreen surface, the default texture size limit.
+VEYRA_PROCESS_RESET(renderer) {
+    Passes().clear();
+    Window().cache.reset();
+    Window().renderer = nullptr;
+    OffscreenTarget().Release();
+    g_maxTextureSize = kDefaultMaxTextureSize;
+}
 
 }  // namespace veyra

@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/text/Font.h"
 #include "engine/text/LineBreak.h"
+#include "engine/core/ProcessState.h"
 
 namespace veyra {
 namespace {
@@ -202,5 +203,10 @@ void TextRenderer::SetLanguage(const std::string& code) { g_language = code; }
 const std::string& TextRenderer::Language() { return g_language; }
 
 void RegisterTextModule() { AssetManager::Current().RegisterLoader(AssetKind::Font, &Font::LoadEntry); }
+
+VEYRA_PROCESS_RESET(text_cache) {
+    TextRenderer::ClearCache();
+    g_language = "ja";
+}
 
 }  // namespace veyra

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "engine/core/NoEngine.h"
 
 namespace veyra {
 namespace {
@@ -101,10 +102,8 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineScheduler& RoutineScheduler::Current() {
-    static RoutineScheduler* fallback = nullptr;
-    if (g_current) return *g_current;
-    if (!fallback) fallback = new RoutineScheduler();  // only when no engine runs; lives for the process
-    return *fallback;
+    if (!g_current) throw NoEngineError("RoutineScheduler::Current");
+    return *g_current;
 }
 
 RoutineId RoutineScheduler::Start(Component* owner, Routine routine, bool blocking) {

@@ -142,6 +142,7 @@ public:
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
+    /// The scheduler of the running engine. @warning Throws `NoEngineError` when none runs.
     static RoutineScheduler& Current();
 
     /// Starts `routine` owned by `owner` and runs it to its first wait.

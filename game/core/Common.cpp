@@ -15,6 +15,7 @@
 #include "game/core/ItemManager.h"
 #include "game/core/ItemSeams.h"
 #include "game/core/SentenceManager.h"
+#include "engine/core/ProcessState.h"
 
 namespace veyra::game {
 namespace {
@@ -81,5 +82,7 @@ void Common::TouchBlockWithTime(float time) {
 }
 
 void Common::Update() { Log(std::to_string(touchBlockCount) + " touchBlockCount"); }
+
+VEYRA_PROCESS_RESET(touch_block_count) { Common::touchBlockCount = 0; }
 
 }  // namespace veyra::game

@@ -11,6 +11,7 @@
 #include "game/core/BonusManager.h"
 #include "game/core/ConditionManager.h"
 #include "game/core/ItemManager.h"
+#include "engine/core/ProcessState.h"
 
 namespace veyra::game {
 
@@ -348,5 +349,7 @@ void DataManager::ResetForTests() {
     g_deferDepth = 0;
     g_savePending = false;
 }
+
+VEYRA_PROCESS_RESET(save_store) { DataManager::ResetForTests(); }
 
 }  // namespace veyra::game

@@ -19,6 +19,7 @@
 #include "game/core/AlartSprite.h"
 #include "game/core/LoadingManager.h"
 #include "game/core/PlaceholderScene.h"
+#include "engine/core/ProcessState.h"
 
 namespace veyra::game {
 namespace {
@@ -169,6 +170,12 @@ Routine FadeManager::TransScene(std::string scene, float interval) {
 
     co_await FadeOut(interval);
     transitioning_ = false;
+}
+
+/// The fader's flag and its remembered instance.
+VEYRA_PROCESS_RESET(fader) {
+    FadeManager::isFading = false;
+    InstanceSlot() = Ref<FadeManager>();
 }
 
 }  // namespace veyra::game

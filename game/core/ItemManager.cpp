@@ -5,6 +5,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/FlagList.h"
 #include "game/core/ItemSeams.h"
+#include "engine/core/ProcessState.h"
 
 namespace veyra::game {
 
@@ -26,6 +27,9 @@ ItemSeams& GetItemSeams() {
     static ItemSeams seams;
     return seams;
 }
+
+/// Every seam empty again; the services fill theirs when they register.
+VEYRA_PROCESS_RESET(item_seams) { GetItemSeams() = {}; }
 
 void ItemManager::OnCreated() {
     PersistentSingleton::OnCreated();

@@ -23,6 +23,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
@@ -57,8 +58,13 @@ protected:
     }
 
 private:
+    /// The remembered manager; forgotten by `ResetProcessState` ("singleton <type>").
     static Ref<T>& Slot() {
         static Ref<T> slot;
+        static const bool registered [[maybe_unused]] = [] {
+            static const std::string name = std::string("singleton ") + T::kTypeName;
+            return RegisterProcessReset(name.c_str(), [] { Slot() = Ref<T>(); });
+        }();
         return slot;
     }
 };

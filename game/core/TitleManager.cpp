@@ -26,6 +26,7 @@
 #include "game/core/LineAt.h"
 #include "game/core/SentenceManager.h"
 #include "game/core/SoundManager.h"
+#include "engine/core/ProcessState.h"
 
 namespace veyra::game {
 namespace {
@@ -370,5 +371,7 @@ void TitleManager::StartBonusStage() {
     }
     LoadScene("GameScene4");
 }
+
+VEYRA_PROCESS_RESET(title_flag) { TitleManager::flg = false; }
 
 }  // namespace veyra::game
