@@ -224,7 +224,7 @@ void InstallDevice(Engine& engine, bool headless) {
     });
 }
 
-/// The desktop backend again (made on first use), no notification service, the real
+/// The headless backend again (made on first use), no notification service, the real
 /// system language.
 VEYRA_PROCESS_RESET(device) {
     g_backend.reset();

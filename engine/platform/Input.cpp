@@ -299,6 +299,9 @@ bool Input::HandleEvent(const SDL_Event& e, glm::vec2 windowPoints) {
     }
 }
 
-VEYRA_PROCESS_RESET(input) { Input::Reset(); }
+VEYRA_PROCESS_RESET(input) {
+    Input::Reset();
+    Input::multiTouchEnabled = true;
+}
 
 }  // namespace veyra

@@ -29,8 +29,6 @@ namespace {
 class PlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Screen::Reset();
-        Automation::Clear();
         InstallUi(engine);
         canvas = GameObject::Create("UICanvas");
         canvas->AddComponent<Canvas>();
@@ -49,8 +47,6 @@ protected:
         field->AddValueChangedListener([this](const std::string& text) { typed.push_back(text); });
         engine.Frames(1);
     }
-    void TearDown() override { Automation::Clear(); }
-
     GameObject* Element(const char* name, GameObject* parent, glm::vec2 position, glm::vec2 size) {
         GameObject* o = GameObject::Create(name, parent);
         auto* rect = o->AddComponent<RectTransform>();
@@ -389,7 +385,6 @@ TEST(RunnerTest, ScreenSizesTheOffscreenFrameAndProgressGoesToTheGame) {
     EXPECT_EQ(given, options.progress);
     hooks.applyProgress = [](Engine&, const std::string&) { return std::string(); };
     EXPECT_EQ(veyra::Run(options, hooks), 0);
-    SetPrivateFolder({});
 }
 
 TEST(RunnerTest, AFailingScriptMakesTheProcessFail) {
@@ -404,7 +399,6 @@ TEST(RunnerTest, AFailingScriptMakesTheProcessFail) {
     EXPECT_EQ(veyra::Run(options), 1);
     options.script = passing.string();
     EXPECT_EQ(veyra::Run(options), 0);
-    SetPrivateFolder({});
 }
 
 }  // namespace

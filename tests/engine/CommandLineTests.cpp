@@ -59,7 +59,6 @@ TEST(CommandLine, ASecondGameOnAHeldFolderIsRefused) {
     EXPECT_NE(message.find("another copy of the game is already running"), std::string::npos);
     first.reset();
     EXPECT_TRUE(HoldPrivateFolder(&held, &message));
-    SetPrivateFolder({});
 }
 
 }  // namespace

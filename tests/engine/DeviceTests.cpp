@@ -10,7 +10,6 @@ namespace {
 
 struct DeviceTest : ::testing::Test {
     HeadlessDevice& device = Device::UseHeadless();
-    ~DeviceTest() override { Device::SetSystemLanguageOverride(""); }
 };
 
 TEST_F(DeviceTest, SystemLanguageFromOverrideOrLocale) {

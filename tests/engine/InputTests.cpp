@@ -9,19 +9,7 @@
 namespace veyra {
 namespace {
 
-class InputTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Input::Reset();
-        Input::multiTouchEnabled = true;
-        Screen::Reset();
-    }
-    void TearDown() override {
-        Input::Reset();
-        Input::multiTouchEnabled = true;
-        Screen::Reset();
-    }
-};
+class InputTest : public ::testing::Test {};
 
 TEST_F(InputTest, PressMoveReleaseGoesThroughThePhasesWithDeltas) {
     Engine engine;
@@ -150,7 +138,6 @@ TEST_F(InputTest, SdlEventsAreFlippedToBottomLeftScreenPixels) {
 }
 
 TEST(ScreenTest, SafeAreaFollowsTheSizeOnlyWhileItIsTheWholeScreen) {
-    Screen::Reset();
     EXPECT_EQ(Screen::Width(), 640);
     EXPECT_EQ(Screen::Height(), 1385);
     Screen::SetSize(1080, 2340);
@@ -158,7 +145,6 @@ TEST(ScreenTest, SafeAreaFollowsTheSizeOnlyWhileItIsTheWholeScreen) {
     Screen::SetSafeArea({0, 100, 1080, 2140});
     Screen::SetSize(1080, 2400);
     EXPECT_EQ(Screen::SafeArea(), glm::vec4(0, 100, 1080, 2140));
-    Screen::Reset();
 }
 
 }  // namespace

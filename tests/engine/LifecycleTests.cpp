@@ -178,7 +178,6 @@ TEST_F(LifecycleTest, DuplicatePersistentObjectDestroysItselfWhileFirstSurvives)
 }
 
 TEST_F(LifecycleTest, FirstSceneHookRunsOnceAfterAwakeBeforeStart) {
-    World::ResetFirstSceneForTests();
     World::AddFirstSceneHook([] { g_calls.push_back("hook"); });
     engine.scenes().LoadSceneNow("A");
     engine.Frames(1);
@@ -188,7 +187,6 @@ TEST_F(LifecycleTest, FirstSceneHookRunsOnceAfterAwakeBeforeStart) {
     EXPECT_EQ(calls[4], "hook");
     EXPECT_EQ(calls[5], "e:Start");
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "hook"), 1);
-    World::ResetFirstSceneForTests();
 }
 
 TEST_F(LifecycleTest, AsyncLoadHoldsActivationUntilAllowed) {

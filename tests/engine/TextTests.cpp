@@ -60,8 +60,6 @@ TEST(TextLineBreak, DecodesMalformedBytesOneByOne) {
 
 class TextTest : public ::testing::Test {
 protected:
-    void SetUp() override { TextRenderer::ClearCache(); }
-    void TearDown() override { TextRenderer::SetLanguage("ja"); }
     Engine engine;
 };
 

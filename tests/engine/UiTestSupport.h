@@ -45,17 +45,9 @@ inline GameObject* MakeImage(const std::string& name, GameObject* parent, float 
     return o;
 }
 
-/// Resets the process-wide screen and input state and installs the interface.
+/// An engine with the interface installed (the test main resets the screen and input).
 struct UiEngine {
-    UiEngine() {
-        Screen::Reset();
-        Input::Reset();
-        InstallUi(engine);
-    }
-    ~UiEngine() {
-        Input::Reset();
-        Screen::Reset();
-    }
+    UiEngine() { InstallUi(engine); }
     /// One frame with the pointer at `p`, pressed or not.
     void Pointer(glm::vec2 p, bool down) {
         Input::InjectPointer(p, down);

@@ -20,16 +20,7 @@ namespace veyra::game {
 namespace {
 
 struct CommonTest : ::testing::Test {
-    CommonTest() {
-        SetPrivateFolder(saveDir.Path());
-        DataManager::ResetForTests();
-        Common::touchBlockCount = 0;
-    }
-    ~CommonTest() override {
-        FadeManager::isFading = false;
-        DataManager::ResetForTests();
-        SetPrivateFolder({});
-    }
+    CommonTest() { SetPrivateFolder(saveDir.Path()); }
     void EnterScene(const std::string& name, std::initializer_list<const char*> canvases) {
         engine.world().ReplaceActiveScene(engine.world().NewStagedScene(name));
         for (const char* c : canvases) GameObject::Create(c);

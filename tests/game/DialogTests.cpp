@@ -37,9 +37,6 @@ using Sentence = SentenceManager::SentenceType;
 struct DialogTest : ::testing::Test {
     DialogTest() {
         SetPrivateFolder(saves.Path());
-        DataManager::ResetForTests();
-        Screen::Reset();
-        Input::Reset();
         InstallUi(engine);
         RegisterCoreComponents();
         DataManager::SetInt(SentenceManager::KEY, static_cast<int>(SentenceManager::Lang::English));
@@ -48,12 +45,6 @@ struct DialogTest : ::testing::Test {
         controller = GameObject::Create("GameController")->AddComponent<GameController>();
         GameObject::Create("ItemManager")->AddComponent<ItemManager>();
         EnterScene("GameScene9");
-    }
-    ~DialogTest() override {
-        Input::Reset();
-        Screen::Reset();
-        DataManager::ResetForTests();
-        SetPrivateFolder({});
     }
 
     /// A fresh scene of that name with both canvas names present.
@@ -232,7 +223,6 @@ struct DialogSoundTest : DialogTest {
         fake = static_cast<FakeMixer*>(&Mixer::Current());
         GameObject::Create("SoundManager")->AddComponent<SoundManager>();
     }
-    ~DialogSoundTest() override { ShutdownAudio(); }
     /// (clip, volume) of every effect started since the last call.
     std::vector<std::pair<std::string, float>> Played() {
         std::vector<std::pair<std::string, float>> out;

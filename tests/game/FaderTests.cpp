@@ -32,20 +32,10 @@ namespace {
 struct FaderTest : ::testing::Test {
     FaderTest() {
         SetPrivateFolder(saves.Path());
-        DataManager::ResetForTests();
-        Screen::Reset();
-        Input::Reset();
         InstallUi(engine);
         RegisterCoreComponents();
         engine.world().ReplaceActiveScene(engine.world().NewStagedScene("TitleScene"));
         fader = GameObject::Create("FadeManager")->AddComponent<FadeManager>();
-    }
-    ~FaderTest() override {
-        FadeManager::isFading = false;
-        Input::Reset();
-        Screen::Reset();
-        DataManager::ResetForTests();
-        SetPrivateFolder({});
     }
 
     float CoverAlpha() const { return fader->fadeImage->color.a; }

@@ -24,7 +24,6 @@ protected:
     void SetUp() override {
         SaveFixture::SetUp();
         RegisterGameComponents();
-        Automation::Clear();
         RegisterPlayScripts();
         engine = std::make_unique<Engine>();
         player = std::make_unique<Player>(*engine);
@@ -32,7 +31,6 @@ protected:
     void TearDown() override {
         player.reset();
         engine.reset();
-        Automation::Clear();
         SaveFixture::TearDown();
     }
     ScriptResult Play(const std::string& script) { return Script::RunText(*player, script, "t.play"); }

@@ -19,17 +19,7 @@ namespace veyra::game::test {
 
 class SaveFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetPrivateFolder(dir.Path());
-        DataManager::ResetForTests();
-        GetItemSeams() = {};
-    }
-    void TearDown() override {
-        SetAtomicWriteFaultForTests({});
-        GetItemSeams() = {};
-        DataManager::ResetForTests();
-        SetPrivateFolder({});
-    }
+    void SetUp() override { SetPrivateFolder(dir.Path()); }
 
     std::filesystem::path File() const { return dir.Path() / DataManager::FileName(); }
     std::string FileBytes() const { return ReadWholeFile(File()).value_or(""); }

@@ -27,7 +27,6 @@ using SM = SoundManager;
 struct SoundTest : ::testing::Test {
     SoundTest() {
         SetPrivateFolder(saves.Path());
-        DataManager::ResetForTests();
         InstallAudio(engine, true);
         fake = static_cast<FakeMixer*>(&Mixer::Current());
         for (const char* clip : {"itemGet", "click", "SWITCH1", "se_action_pencil"}) WriteClip("SE", clip, 1.0);
@@ -35,11 +34,6 @@ struct SoundTest : ::testing::Test {
         WriteClip("SE", "bell.m4a", 1.0);
         for (const char* clip : {"1-1", "1-2", "bgm_stageclear"}) WriteClip("BGM", clip, 5.0);
         engine.assets().SetRoots({assets.Path()});
-    }
-    ~SoundTest() override {
-        ShutdownAudio();
-        SetPrivateFolder({});
-        DataManager::ResetForTests();
     }
 
     void WriteClip(const std::string& folder, const std::string& name, double seconds) {

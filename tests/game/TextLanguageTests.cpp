@@ -23,16 +23,10 @@ using Sentence = SentenceManager::SentenceType;
 struct LanguageTest : ::testing::Test {
     LanguageTest() {
         SetPrivateFolder(saveDir.Path());
-        DataManager::ResetForTests();
         GameObject* managers = GameObject::Create("Managers");
         controller = managers->AddComponent<GameController>();
         tables = managers->AddComponent<CsvManager>();
         sentences = managers->AddComponent<SentenceManager>();
-    }
-    ~LanguageTest() override {
-        Device::SetSystemLanguageOverride("");
-        DataManager::ResetForTests();
-        SetPrivateFolder({});
     }
     void UseLanguage(int stored, const std::string& device = "en") {
         DataManager::SetInt(SentenceManager::KEY, stored);

@@ -45,19 +45,12 @@ constexpr float kRowHeight = 190.0f;
 struct TextShotTest : ::testing::Test {
     TextShotTest() {
         SetPrivateFolder(saveDir.Path());
-        DataManager::ResetForTests();
-        Screen::Reset();
         InstallUi(engine);
         GameObject* managers = GameObject::Create("Managers");
         controller = managers->AddComponent<GameController>();
         managers->AddComponent<CsvManager>();
         sentences = managers->AddComponent<SentenceManager>();
         engine.world().ReplaceActiveScene(engine.world().NewStagedScene("GameScene"));
-    }
-    ~TextShotTest() override {
-        DataManager::ResetForTests();
-        SetPrivateFolder({});
-        TextRenderer::SetLanguage("ja");
     }
     /// A white canvas with one label per sentence, top to bottom.
     std::vector<Text*> BuildCanvas() {

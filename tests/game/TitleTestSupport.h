@@ -33,27 +33,13 @@ class TitleFixture : public ::testing::Test {
 protected:
     TitleFixture() {
         SetPrivateFolder(saves.Path());
-        DataManager::ResetForTests();
-        Screen::Reset();
-        Input::Reset();
         device = &Device::UseHeadless();
         InstallUi(engine);
         InstallAudio(engine, true);
         mixer = static_cast<FakeMixer*>(&Mixer::Current());
         RegisterGameComponents();
-        TitleManager::flg = false;
     }
-    ~TitleFixture() override {
-        player.reset();
-        FadeManager::isFading = false;
-        TitleManager::flg = false;
-        Device::SetSystemLanguageOverride("");
-        ShutdownAudio();
-        Input::Reset();
-        Screen::Reset();
-        DataManager::ResetForTests();
-        SetPrivateFolder({});
-    }
+    ~TitleFixture() override { player.reset(); }
 
     /// Loads `scene` in the language `lang`; `beforeStart` runs once the managers are awake
     /// and before any first frame (to set flags the scene reads at its start).

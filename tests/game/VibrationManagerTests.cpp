@@ -13,15 +13,7 @@ namespace veyra::game {
 namespace {
 
 struct VibrationTest : ::testing::Test {
-    VibrationTest() {
-        SetPrivateFolder(saves.Path());
-        DataManager::ResetForTests();
-    }
-    ~VibrationTest() override {
-        Device::UseHeadless();
-        SetPrivateFolder({});
-        DataManager::ResetForTests();
-    }
+    VibrationTest() { SetPrivateFolder(saves.Path()); }
     test::TempDir saves;
     Engine engine;
     HeadlessDevice& device = Device::UseHeadless();
