@@ -120,7 +120,9 @@ TEST_F(SaveStore, LoadAcceptsAnyOrderEscapesNoMarkAndDropsSurplusKeys) {
     dir.Write(DataManager::FileName(),
               "{ \"values\" : [\"7\", \"\\u00e9t\\u00e9\", \"{\\\"target\\\":[true]}\"],\n"
               "  \"keys\" : [\"SE\", \"Name\", \"getBonus\", \"Orphan\"] }");
+    LogCapture log;
     EXPECT_EQ(DataManager::GetInt("SE", 0), 7);
+    EXPECT_TRUE(log.Contains("4 keys but 3 values", LogKind::Warning));
     EXPECT_EQ(DataManager::GetString("Name", ""), "\xC3\xA9t\xC3\xA9");
     EXPECT_EQ(DataManager::GetList("getBonus", {}), std::vector<bool>{true});
     EXPECT_EQ(DataManager::GetString("Orphan", "absent"), "absent");
