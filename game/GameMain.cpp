@@ -22,6 +22,7 @@
 #include "game/core/TitleManager.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/MiniGamesModule.h"
+#include "game/rooms/RoomsModule.h"
 
 namespace veyra::game {
 
@@ -68,6 +69,7 @@ void BeforeFirstScene(Engine&) {
 void RegisterGameComponents() {
     // One line per game folder, as the engine lists its modules.
     RegisterCoreComponents();
+    RegisterRoomsComponents();
     RegisterMiniGameComponents();
     RegisterCloseupsComponents();
 }

@@ -119,6 +119,7 @@ private:
 std::unique_ptr<DeviceBackend> g_backend;
 std::unique_ptr<NotificationService> g_notifications;
 std::optional<SystemLanguage> g_languageOverride;
+DevicePlatform g_platform = DevicePlatform::Android;
 
 }  // namespace
 
@@ -136,6 +137,7 @@ SystemLanguage Device::LanguageFromLocale(std::string_view locale) {
     if (lang == "ja") return veyra::SystemLanguage::Japanese;
     if (lang == "en") return veyra::SystemLanguage::English;
     if (lang == "ko") return veyra::SystemLanguage::Korean;
+    if (lang == "th") return veyra::SystemLanguage::Thai;
     if (lang != "zh") return veyra::SystemLanguage::Other;
     for (size_t i = 1; i < parts.size(); ++i) {
         const std::string& p = parts[i];
@@ -144,6 +146,9 @@ SystemLanguage Device::LanguageFromLocale(std::string_view locale) {
     }
     return veyra::SystemLanguage::Chinese;
 }
+
+DevicePlatform Device::Platform() { return g_platform; }
+void Device::SetPlatformForTests(DevicePlatform platform) { g_platform = platform; }
 
 void Device::SetSystemLanguageOverride(std::string code) {
     if (code.empty()) g_languageOverride.reset();

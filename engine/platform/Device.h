@@ -19,7 +19,11 @@ namespace veyra {
 
 class Engine;
 
-enum class SystemLanguage { Japanese, English, Chinese, ChineseSimplified, ChineseTraditional, Korean, Other };
+enum class SystemLanguage { Japanese, English, Chinese, ChineseSimplified, ChineseTraditional, Korean, Thai, Other };
+
+/// The operating system family the game runs on. Desktop and headless runs count as Android
+/// (the phones the layout is tuned for); tests switch it.
+enum class DevicePlatform { Android, IPhone };
 
 /// What a platform provides. Links reaching `OpenUrl` have already been checked.
 class DeviceBackend {
@@ -59,8 +63,13 @@ public:
     static void SetSystemLanguageOverride(std::string code);
     /// The override, else the most preferred locale of the backend.
     static veyra::SystemLanguage SystemLanguage();
-    /// Reads a locale text: "ja_JP.UTF-8" -> Japanese, "zh-Hant"/"zh_TW" -> traditional, ...
+    /// Reads a locale text: "ja_JP.UTF-8" -> Japanese, "zh-Hant"/"zh_TW" -> traditional,
+    /// "th_TH" -> Thai, ...
     static veyra::SystemLanguage LanguageFromLocale(std::string_view locale);
+
+    /// The platform family (Android unless a test switched it).
+    static DevicePlatform Platform();
+    static void SetPlatformForTests(DevicePlatform platform);
 
     /// Frames per second the window paces to (the engine clock's `targetFrameRate`).
     static void SetTargetFrameRate(int framesPerSecond);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneManager.h"
 #include "engine/log/Log.h"
 #include "game/core/ConditionManager.h"
 #include "game/core/DataManager.h"
@@ -59,6 +60,13 @@ void BonusManager::SetFlag(BonusType type, bool found, const char* what) {
     if (i < 0) return;
     _isGetFlgs[i] = found;
     StoreAndSave();
+}
+
+void BonusManager::Setup() {
+    ConditionManager* conditions = ConditionManager::instance();
+    if (!conditions || !conditions->IsComplate(ConditionType::Escape)) return;
+    if (SceneManager::Current().ActiveSceneName() != "GameScene4") return;
+    Log("BonusManager::Setup: the bonus caption comes with the bonus stage");
 }
 
 void BonusManager::ResetAll() {

@@ -45,6 +45,9 @@ public:
     /// 1045 to 1151 and the start-notice flag, then stores the list and saves. The saves of
     /// the steps are gathered into the one at the end.
     void ResetAll();
+    /// Every scene manager calls it at its start; it acts only in "GameScene4" once flag
+    /// 2002 is set (the bonus caption and counter of the bar come with the bonus stage).
+    void Setup();
 
     /// The number of bonus objects.
     int _itemNum = kCount;

@@ -34,12 +34,15 @@ void PlaceBlock(const TemplateAsset& block, GameObject* canvas, float time) {
 
 }  // namespace
 
-void Common::LoadTexture(const std::string& file, GameObject* target, std::function<void(GameObject*)> onComplate) {
+void Common::LoadTexture(const std::string& file, GameObject* target, std::function<void(GameObject*)> onComplate,
+                         std::function<void(GameObject*)> onFailed) {
     AssetManager::Current().LoadAsync<Texture>(
-        file, [file, target = Ref<GameObject>(target), onComplate = std::move(onComplate)](
-                  LoadStatus status, std::shared_ptr<Texture> picture, const std::string& error) {
+        file, [file, target = Ref<GameObject>(target), onComplate = std::move(onComplate),
+               onFailed = std::move(onFailed)](LoadStatus status, std::shared_ptr<Texture> picture,
+                                                const std::string& error) {
             if (status != LoadStatus::Succeeded || !picture) {
                 LogError("Failed to load sprite from address!!!!!: " + file + ". Error: " + error);
+                if (onFailed && target) onFailed(target.Get());
                 return;
             }
             if (!target) return;

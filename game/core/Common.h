@@ -21,10 +21,11 @@ public:
 
     /// Loads the picture `file` in a later frame and puts it into the target's Image (if it
     /// has one), then calls `onComplate(target)` if given. A failed load is logged, the
-    /// image keeps its picture and the callback does not run; nor does it when the target
-    /// is gone by then.
+    /// image keeps its picture and the callback does not run (`onFailed` runs instead, if
+    /// given); neither runs when the target is gone by then.
     static void LoadTexture(const std::string& file, GameObject* target,
-                            std::function<void(GameObject*)> onComplate = {});
+                            std::function<void(GameObject*)> onComplate = {},
+                            std::function<void(GameObject*)> onFailed = {});
 
     /// Adds a new EventTrigger to `target` whose `eventType` runs `action`, except while the
     /// scene fader is fading: such an event is dropped, not queued. Earlier handlers stay.

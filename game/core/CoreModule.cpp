@@ -8,6 +8,7 @@
 #include "game/core/AlartSprite.h"
 #include "game/core/BonusManager.h"
 #include "game/core/ButtonPushu.h"
+#include "game/core/CanvasManager.h"
 #include "game/core/ClearManager.h"
 #include "game/core/Common.h"
 #include "game/core/ConditionManager.h"
@@ -42,6 +43,7 @@ void RegisterCoreComponents() {
     ComponentRegistry::Register<CsvManager>();
     ComponentRegistry::Register<SentenceManager>();
     ComponentRegistry::Register<GameController>();
+    ComponentRegistry::Register<CanvasManager>();
     // The scene fader, the busy overlay, the yes/no dialog, the placeholder scenes.
     ComponentRegistry::Register<FadeManager>();
     ComponentRegistry::Register<LoadingManager>();

@@ -54,6 +54,8 @@ void FadeManager::OnCreated() {
         return;
     }
     SetInstance(this);
+    // A game started straight in some scene names that scene, not the title.
+    currentSceneName = World::Current().ActiveScene().Name();
     DontDestroyOnLoad(gameObject());
     BuildOverlay();
 

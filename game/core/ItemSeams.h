@@ -33,6 +33,10 @@ struct ItemSeams {
     // --- other services ---
     /// Opens the close-up of an item.
     std::function<void(ItemType)> showItemSprite;
+    /// Closes the open close-up.
+    std::function<void()> closeItemSprite;
+    /// The item the open close-up shows (`Not` when none).
+    std::function<ItemType()> currentItemSpriteType;
     /// Plays a sound-effect clip by name.
     std::function<void(const std::string& clip, float volume)> playSe;
     std::function<void()> shortVibration;

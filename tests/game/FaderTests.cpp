@@ -94,7 +94,7 @@ TEST_F(FaderTest, ChangeTimeline) {
         float interval;
         bool loadingText;
     } const cases[] = {
-        {"GameScene", 2.0f, true},
+        {"GameScene2", 2.0f, true},
         {"GameScene9", 2.0f, false},
         {"MiniGameScene", 0.0f, true},  // no fade, but the text still shows while loading
     };
@@ -248,7 +248,7 @@ TEST_F(FaderTest, AFaderFromAReloadedTitleGoesAndTheFirstKeepsWorking) {
 
 TEST_F(FaderTest, PlaceholderScenesNameThemselvesAndLeadBackToTheTitleThroughTheFader) {
     for (const char* scene :
-         {"GameScene", "GameScene2", "GameScene3", "GameScene4", "GameScene9", "MiniGameScene", "TutorialScene"}) {
+         {"GameScene2", "GameScene3", "GameScene4", "GameScene9", "MiniGameScene", "TutorialScene"}) {
         SCOPED_TRACE(scene);
         ASSERT_TRUE(engine.scenes().LoadSceneNow(scene));
         EXPECT_EQ(Player(engine).TextOf("_sceneName"), scene);

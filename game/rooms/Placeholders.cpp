@@ -1,0 +1,92 @@
+#include "game/rooms/Placeholders.h"
+
+#include "engine/core/World.h"
+#include "game/core/Common.h"
+#include "game/core/GameController.h"
+#include "game/core/ItemManager.h"
+#include "game/core/SentenceManager.h"
+#include "game/rooms/GameManager.h"
+#include "game/rooms/MessageFrame.h"
+
+namespace veyra::game {
+
+void PlaceholderView::OnCreated() {
+    if (!_wall) GameSprite::OnCreated();
+}
+
+void PlaceholderView::OnStarted() {
+    init = true;
+    Load();
+}
+
+void PlaceholderHotspot::Reflect(FieldVisitor& f) {
+    f.Field("_opens", _opens);
+    f.Field("_pickup", _pickup);
+    f.Field("_message", _message);
+    f.Field("_hiddenButtons", _hiddenButtons);
+    f.Field("_blackFade", _blackFade);
+    f.Field("_closeCount", _closeCount);
+}
+
+void PlaceholderHotspot::OnCreated() {
+    if (_pickup != 0) {
+        if (ItemManager* items = ItemManager::instance())
+            items->SetupItem(static_cast<ItemType>(_pickup), gameObject());
+        return;
+    }
+    Ref<PlaceholderHotspot> self(this);
+    Common::AddEventTrigger(gameObject(), [self] {
+        if (self) self->Tap();
+    });
+}
+
+void PlaceholderHotspot::Tap() {
+    GameManager* manager = GameManager::instance();
+    GameController* controller = GameController::instance();
+    if (_message != 0)
+        if (SentenceManager* sentences = SentenceManager::instance())
+            MessageFrame::Create(gameObject(), sentences->GetSentence(static_cast<SentenceManager::SentenceType>(_message)));
+    if (_hiddenButtons > 0.0f) {
+        Common::TouchBlockWithTime(_hiddenButtons);
+        if (controller) controller->HiddenButtons(_hiddenButtons);
+    }
+    GameObject* opens = OpenedView();
+    if (opens && _blackFade > 0.0f && controller) {
+        Ref<GameObject> view = opens;
+        controller->BlackFadeInOut(
+            [view] {
+                if (GameManager* m = GameManager::instance(); m && view) m->ShowSprite(view.Get());
+            },
+            _blackFade);
+    } else if (opens && manager) {
+        manager->ShowSprite(opens);
+    }
+    if (_closeCount != 0 && manager) manager->CloseObject(_closeCount);
+}
+
+GameObject* PlaceholderHotspot::OpenedView() const {
+    if (_opens.empty()) return nullptr;
+    for (GameObject* o : World::Current().FindAllNamed(_opens))
+        if (o->GetComponent<GameSprite>()) return o;
+    return nullptr;
+}
+
+void PlaceholderMenu::OnCreated() {
+    Ref<PlaceholderMenu> self(this);
+    Common::AddEventTrigger(close.Get(), [self] {
+        if (self) self->Close();
+    });
+    gameObject()->SetActive(false);
+}
+
+void PlaceholderMenu::Close() {
+    if (GameController* controller = GameController::instance()) {
+        controller->IsMenuLayer = false;
+        controller->Blur(false);
+        if (GameObject* header = controller->GetHeaderPanel()) header->SetActive(true);
+        if (GameObject* footer = controller->GetFooterPanel()) footer->SetActive(true);
+    }
+    gameObject()->SetActive(false);
+}
+
+}  // namespace veyra::game

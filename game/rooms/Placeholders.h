@@ -1,0 +1,68 @@
+#pragma once
+/// Stand-in content of the first room until its real walls and views exist: views that
+/// show their names, and hotspots whose fields say what a tap does. They exercise the
+/// navigation, the bar and the toast the way the room's objects will.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "game/rooms/GameSprite.h"
+
+namespace veyra::game {
+
+/// A view that shows its name. `_wall` views stay shown when created (the scene manager
+/// decides which wall shows).
+class PlaceholderView : public GameSprite {
+    VEYRA_COMPONENT(PlaceholderView)
+public:
+    bool _wall = false;
+    /// How many times the view was loaded (tests read it).
+    int loads = 0;
+    /// How many times it was closed.
+    int closes = 0;
+
+    void Load() override { ++loads; }
+    void Close() override { ++closes; }
+    void Reflect(FieldVisitor& f) override { f.Field("_wall", _wall); }
+    void OnStarted() override;
+
+protected:
+    void OnCreated() override;
+};
+
+/// A tap spot of a placeholder view. Each field that is set adds its action to the tap:
+/// `_opens` pushes the view of that name (behind a black fade of `_blackFade` seconds when set),
+/// `_pickup` makes the spot the pick-up of that item, `_message` raises a toast of that
+/// sentence, `_hiddenButtons` blocks touches and hides the buttons for that long, and
+/// `_closeCount` pops that many views.
+class PlaceholderHotspot : public Component {
+    VEYRA_COMPONENT(PlaceholderHotspot)
+public:
+    std::string _opens;
+    int _pickup = 0;
+    int _message = 0;
+    float _hiddenButtons = 0.0f;
+    float _blackFade = 0.0f;
+    int _closeCount = 0;
+
+    void Reflect(FieldVisitor& f) override;
+    void OnCreated() override;
+    void Tap();
+    /// The view named `_opens`, or null.
+    GameObject* OpenedView() const;
+};
+
+/// Stands in for the menu window: its `close` button undoes what the menu button did.
+class PlaceholderMenu : public Component {
+    VEYRA_COMPONENT(PlaceholderMenu)
+public:
+    Ref<GameObject> close;
+
+    void Reflect(FieldVisitor& f) override { f.Field("close", close); }
+    void OnCreated() override;
+    void Close();
+};
+
+}  // namespace veyra::game

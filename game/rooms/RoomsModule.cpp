@@ -1,0 +1,77 @@
+#include "game/rooms/RoomsModule.h"
+
+#include "engine/assets/AssetManager.h"
+#include "engine/render/Texture.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
+#include "game/core/GameController.h"
+#include "game/core/ItemSeams.h"
+#include "game/core/SentenceManager.h"
+#include "game/minigames/MiniGame.h"
+#include "game/rooms/Draggable.h"
+#include "game/rooms/GameManager.h"
+#include "game/rooms/GameSprite.h"
+#include "game/rooms/ItemList.h"
+#include "game/rooms/MessageFrame.h"
+#include "game/rooms/Placeholders.h"
+
+namespace veyra::game {
+namespace {
+
+template <class F>
+auto WithBar(F&& f) {
+    return [f = std::forward<F>(f)](auto&&... args) {
+        if (ItemList* bar = ItemList::Current()) return f(*bar, std::forward<decltype(args)>(args)...);
+        return decltype(f(std::declval<ItemList&>(), std::forward<decltype(args)>(args)...))();
+    };
+}
+
+void ConnectSeams() {
+    ItemSeams& s = GetItemSeams();
+    s.barAddItem = WithBar([](ItemList& bar, ItemType t, bool show) { bar.AddItem(t, show); });
+    s.barRemoveItem = WithBar([](ItemList& bar, ItemType t) { bar.RemoveItem(t); });
+    s.barItemCount = WithBar([](ItemList& bar) { return bar.GetCurrentItemCount(); });
+    s.barSetVisible = WithBar([](ItemList& bar, ItemType t, bool visible) { bar.SetVisible(t, visible); });
+    s.barGetItemPosition = WithBar([](ItemList& bar, ItemType t) { return bar.GetItemPosition(t); });
+    s.barLoadTextures = WithBar([](ItemList& bar) { bar.LoadTextures(); });
+    s.barSetDefaultPosition = WithBar([](ItemList& bar) { bar.SetDefaultPosition(); });
+    s.showMessage = [](GameObject* owner, int sentence) {
+        SentenceManager* sentences = SentenceManager::instance();
+        if (!owner || !sentences) return;
+        MessageFrame::Create(owner, sentences->GetSentence(static_cast<SentenceManager::SentenceType>(sentence)), {});
+    };
+    s.fadeOutPicture = [](GameObject* object, float seconds) {
+        if (Graphic* picture = object ? object->GetComponent<Graphic>() : nullptr) tweens::Fade(picture, 0.0f, seconds);
+    };
+    s.addTapHandler = [](GameObject* object, std::function<void()> onTap) {
+        if (!object) return;
+        object->AddComponent<EventTrigger>()->AddListener(
+            PointerEventType::PointerClick, [onTap = std::move(onTap)](PointerEventData&) {
+                if (onTap) onTap();
+            });
+    };
+    s.preloadPicture = [](const std::string& key) {
+        if (!key.empty()) AssetManager::Current().LoadAsync<Texture>(key, nullptr);
+    };
+}
+
+}  // namespace
+
+void RegisterRoomsComponents() {
+    ComponentRegistry::Register<GameSprite>();
+    ComponentRegistry::Register<MiniGame>();
+    ComponentRegistry::Register<GameManager>();
+    ComponentRegistry::Register<ItemList>();
+    ComponentRegistry::Register<Draggable>();
+    ComponentRegistry::Register<MessageFrame>();
+    ComponentRegistry::Register<PlaceholderView>();
+    ComponentRegistry::Register<PlaceholderHotspot>();
+    ComponentRegistry::Register<PlaceholderMenu>();
+    GameController::RegisterRoomManager(GameController::GAME_SCENE1,
+                                        []() -> RoomManager* { return GameManager::instance(); });
+    ConnectSeams();
+}
+
+}  // namespace veyra::game

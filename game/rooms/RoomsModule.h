@@ -1,0 +1,11 @@
+#pragma once
+/// The room navigation's components and the services it hands the item manager.
+
+namespace veyra::game {
+
+/// Registers the components of game/rooms and game/minigames, hands the item manager the
+/// bar, the toast, the pick-up picture and tap, and makes "GameScene"'s manager reachable
+/// through the game controller.
+void RegisterRoomsComponents();
+
+}  // namespace veyra::game
