@@ -12,9 +12,13 @@ float CanvasManager::CanvasWidthOf(const CanvasManager* manager) {
     return h > 0.0f ? w / (h / kDesignHeight) : kDesignWidth;
 }
 
-float CanvasManager::CanvasWidth() const { return CanvasWidthOf(this); }
+float CanvasManager::CanvasWidth() const {
+    return CanvasWidthOf(this);
+}
 
-float CanvasManager::GetFrameOutWidth() const { return (CanvasWidth() - kDesignWidth) / 2.0f; }
+float CanvasManager::GetFrameOutWidth() const {
+    return (CanvasWidth() - kDesignWidth) / 2.0f;
+}
 
 bool CanvasManager::GetFrameOutWidthFlg() {
     return static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width()) > 2.1640625f;

@@ -28,7 +28,7 @@ using Scenes = const char* const[];
 // The scenes each operation serves (the rest ignore it).
 constexpr Scenes kSeven = {"TutorialScene", "GameScene",  "GameScene2",    "GameScene3",
                            "GameScene4",    "GameScene9", "MiniGameScene", nullptr};
-constexpr Scenes kFade = {"GameScene",  "GameScene2", "GameScene3", "GameScene4",
+constexpr Scenes kFade = {"GameScene",  "GameScene2",    "GameScene3", "GameScene4",
                           "GameScene9", "MiniGameScene", nullptr};
 constexpr Scenes kRooms = {"GameScene", "GameScene2", "GameScene3", "GameScene4", "GameScene9", nullptr};
 constexpr Scenes kButtons = {"TutorialScene", "GameScene",  "GameScene2", "GameScene3",
@@ -48,7 +48,9 @@ bool Serves(const char* const* served, const std::string& scene) {
     return false;
 }
 
-std::string ActiveName() { return SceneManager::Current().ActiveSceneName(); }
+std::string ActiveName() {
+    return SceneManager::Current().ActiveSceneName();
+}
 
 std::string FaderName() {
     FadeManager* fader = FadeManager::Instance();
@@ -117,17 +119,22 @@ int GameController::GetLayerCount() const {
 void GameController::ShowMemo() {
     RoomManager* m = Active(kRooms);
     if (!m) return;
-    if (showMemo) showMemo(m->Memo());
-    else Log("GameController::ShowMemo: the memo pad is not part of the game yet");
+    if (showMemo)
+        showMemo(m->Memo());
+    else
+        Log("GameController::ShowMemo: the memo pad is not part of the game yet");
 }
 
 void GameController::TouchButton(const std::string& methodName) {
     if (IsTutorialLayer || IsMenuLayer || !CanSwipe) return;
     RoomManager* m = Active(kButtons);
     if (!m) return;
-    if (methodName == "TouchBackButton") m->TouchBackButton();
-    else if (methodName == "TouchLeftButton") m->TouchLeftButton();
-    else if (methodName == "TouchRightButton") m->TouchRightButton();
+    if (methodName == "TouchBackButton")
+        m->TouchBackButton();
+    else if (methodName == "TouchLeftButton")
+        m->TouchLeftButton();
+    else if (methodName == "TouchRightButton")
+        m->TouchRightButton();
 }
 
 void GameController::Blur(bool flg) {
@@ -181,7 +188,9 @@ void GameController::Escape(const std::string& nextSceneName, GameObject* object
     HiddenButtons(4.0f);
 }
 
-void GameController::ScreenShot() { StartRoutine(TakeScreenShot()); }
+void GameController::ScreenShot() {
+    StartRoutine(TakeScreenShot());
+}
 
 Routine GameController::TakeScreenShot() {
     Ref<GameObject> header = GetHeaderPanel();
@@ -202,7 +211,8 @@ Routine GameController::TakeScreenShot() {
         "TouchBlock", [load](LoadStatus status, std::shared_ptr<TemplateAsset> t, const std::string& error) {
             if (status != LoadStatus::Succeeded || !t)
                 LogError("Failed to load asset from address: TouchBlock. Error: " + error);
-            else load->asset = std::move(t);
+            else
+                load->asset = std::move(t);
             load->done = true;
         });
     co_await WaitUntil([load] { return load->done; });

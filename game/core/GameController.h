@@ -9,9 +9,8 @@
 /// one the operation does not serve) ignores the call; getters answer null, counts 0.
 
 #include <functional>
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Routine.h"

@@ -1,8 +1,8 @@
 #include "game/core/TouchManager.h"
 
+#include "engine/core/World.h"
 #include "engine/platform/Screen.h"
 #include "game/core/CanvasManager.h"
-#include "engine/core/World.h"
 
 namespace veyra::game::StateManager {
 namespace {
@@ -20,7 +20,10 @@ const CanvasManager* LiveCanvasManager() {
 }  // namespace
 
 TouchManager::TouchManager(bool flag, glm::vec2 position, TouchPhase phase)
-    : _touch_flag(flag), _touch_position(position), _touch_phase(phase), _touch_position2(position),
+    : _touch_flag(flag),
+      _touch_position(position),
+      _touch_phase(phase),
+      _touch_position2(position),
       _touch_phase2(phase) {}
 
 void TouchManager::update() {
@@ -39,7 +42,9 @@ TouchManager TouchManager::getTouch() const {
     return TouchManager(_touch_flag, {p.x, p.y}, _touch_phase);
 }
 
-glm::vec3 TouchManager::GetPoint() { return ToReference(PointerPixels()); }
+glm::vec3 TouchManager::GetPoint() {
+    return ToReference(PointerPixels());
+}
 
 glm::vec3 TouchManager::ToReference(glm::vec2 pixels) {
     const float w = static_cast<float>(Screen::Width());

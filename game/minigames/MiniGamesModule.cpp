@@ -1,12 +1,14 @@
 #include "game/minigames/MiniGamesModule.h"
 
 #include "engine/core/Registry.h"
+#include "game/minigames/MiniGame.h"
 #include "game/minigames/screw/ScrewLevel.h"
 #include "game/minigames/screw/ScrewPieces.h"
 
 namespace veyra::game {
 
 void RegisterMiniGameComponents() {
+    ComponentRegistry::Register<MiniGame>();
     ComponentRegistry::Register<HoleStatus>();
     ComponentRegistry::Register<KeyPlateCollision>();
     ComponentRegistry::Register<PlateRemover>();

@@ -5,8 +5,10 @@
 namespace veyra::game {
 
 void Draggable::SetDefaultPosition() {
-    if (RectTransform* rect = GetRect(gameObject())) defaultPosition = rect->LocalPosition();
-    else defaultPosition = transform().LocalPosition();
+    if (RectTransform* rect = GetRect(gameObject()))
+        defaultPosition = rect->LocalPosition();
+    else
+        defaultPosition = transform().LocalPosition();
 }
 
 }  // namespace veyra::game

@@ -2,9 +2,8 @@
 /// The drag of one item-bar slot. For now it only keeps the slot's sound kind and its rest
 /// position; dragging items onto the room comes later.
 
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"

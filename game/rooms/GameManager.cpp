@@ -35,7 +35,8 @@ constexpr glm::vec4 kDark{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr glm::vec2 kCentre{320.0f, 692.5f};
 
 void PlaySwitch() {
-    if (SoundManager* sound = SoundManager::instance()) sound->PlaySe(SoundManager::SWITCHNG, GameManager::kSwitchVolume);
+    if (SoundManager* sound = SoundManager::instance())
+        sound->PlaySe(SoundManager::SWITCHNG, GameManager::kSwitchVolume);
 }
 
 void SetShown(const Ref<GameObject>& o, bool shown) {
@@ -53,8 +54,10 @@ CanvasGroup* GroupOf(const Ref<GameObject>& strip) {
 }
 
 void PlaceAt(GameObject* view, glm::vec3 position) {
-    if (RectTransform* rect = GetRect(view)) rect->SetLocalPosition(position);
-    else view->transform().SetLocalPosition(position);
+    if (RectTransform* rect = GetRect(view))
+        rect->SetLocalPosition(position);
+    else
+        view->transform().SetLocalPosition(position);
 }
 
 GameObject* CloseUpBackButton() {
@@ -68,42 +71,46 @@ bool CloseUpOpen() {
     return items && items->_itemSprite;
 }
 
-GameSprite* SpriteOf(const Ref<GameObject>& view) { return view ? view->GetComponent<GameSprite>() : nullptr; }
+GameSprite* SpriteOf(const Ref<GameObject>& view) {
+    return view ? view->GetComponent<GameSprite>() : nullptr;
+}
 
 }  // namespace
 
-GameManager* GameManager::instance() { return InstanceSlot().Get(); }
+GameManager* GameManager::instance() {
+    return InstanceSlot().Get();
+}
 
 void GameManager::Reflect(FieldVisitor& f) {
-    f.Field("_slideObjects", _slideObjects);
-    f.Field("View1", View1);
-    f.Field("View2", View2);
-    f.Field("View3", View3);
-    f.Field("View4", View4);
-    f.Field("_fadeLayer", _fadeLayer);
-    f.Field("_backButton", _backButton);
-    f.Field("_leftButton", _leftButton);
-    f.Field("_rightButton", _rightButton);
-    f.Field("_header", _header);
-    f.Field("_footer", _footer);
-    f.Field("_headerPanel", _headerPanel);
-    f.Field("_footerPanel", _footerPanel);
-    f.Field("_canvas", _canvas);
-    f.Field("_footerCanvas", _footerCanvas);
-    f.Field("_headerCanvas", _headerCanvas);
-    f.Field("_itemCanvas", _itemCanvas);
-    f.Field("_uiCanvas", _uiCanvas);
-    f.Field("_topCanvas", _topCanvas);
-    f.Field("MainCamera", MainCamera);
-    f.Field("UICamera", UICamera);
-    f.Field("ItemCanvas", ItemCanvas);
-    f.Field("HeaderCanvas", HeaderCanvas);
-    f.Field("GlobalVoleme", GlobalVoleme);
-    f.Field("_memo", _memo);
-    f.Field("_menu", _menu);
-    f.Field("_memoButton", _memoButton);
-    f.Field("_opening", _opening);
-    f.Field("isPlaying", isPlaying);
+    f.Field(VEYRA_FIELD(_slideObjects));
+    f.Field(VEYRA_FIELD(View1));
+    f.Field(VEYRA_FIELD(View2));
+    f.Field(VEYRA_FIELD(View3));
+    f.Field(VEYRA_FIELD(View4));
+    f.Field(VEYRA_FIELD(_fadeLayer));
+    f.Field(VEYRA_FIELD(_backButton));
+    f.Field(VEYRA_FIELD(_leftButton));
+    f.Field(VEYRA_FIELD(_rightButton));
+    f.Field(VEYRA_FIELD(_header));
+    f.Field(VEYRA_FIELD(_footer));
+    f.Field(VEYRA_FIELD(_headerPanel));
+    f.Field(VEYRA_FIELD(_footerPanel));
+    f.Field(VEYRA_FIELD(_canvas));
+    f.Field(VEYRA_FIELD(_footerCanvas));
+    f.Field(VEYRA_FIELD(_headerCanvas));
+    f.Field(VEYRA_FIELD(_itemCanvas));
+    f.Field(VEYRA_FIELD(_uiCanvas));
+    f.Field(VEYRA_FIELD(_topCanvas));
+    f.Field(VEYRA_FIELD(MainCamera));
+    f.Field(VEYRA_FIELD(UICamera));
+    f.Field(VEYRA_FIELD(ItemCanvas));
+    f.Field(VEYRA_FIELD(HeaderCanvas));
+    f.Field(VEYRA_FIELD(GlobalVoleme));
+    f.Field(VEYRA_FIELD(_memo), Binding::Optional);
+    f.Field(VEYRA_FIELD(_menu));
+    f.Field(VEYRA_FIELD(_memoButton));
+    f.Field(VEYRA_FIELD(_opening), Binding::Optional);
+    f.Field(VEYRA_FIELD(isPlaying));
 }
 
 void GameManager::OnCreated() {
@@ -115,8 +122,9 @@ void GameManager::OnCreated() {
     _currentObject = _slideObjects.front();
     _viewObjects = {_currentObject};
     SetShown(_currentObject, true);
-    for (auto [button, method] : {std::pair{_leftButton, "TouchLeftButton"}, std::pair{_rightButton, "TouchRightButton"},
-                                  std::pair{_backButton, "TouchBackButton"}})
+    for (auto [button, method] :
+         {std::pair{_leftButton, "TouchLeftButton"}, std::pair{_rightButton, "TouchRightButton"},
+          std::pair{_backButton, "TouchBackButton"}})
         Common::AddEventTrigger(button.Get(), [method] {
             if (GameController* controller = GameController::instance()) controller->TouchButton(method);
         });
@@ -126,8 +134,7 @@ void GameManager::OnCreated() {
 void GameManager::StartScene() {
     if (ItemManager* items = ItemManager::instance()) items->SetItemList();
     if (BonusManager* bonus = BonusManager::instance()) bonus->Setup();
-    if (ConditionManager* conditions = ConditionManager::instance())
-        conditions->ResetCondition(ConditionType::Escape);
+    if (ConditionManager* conditions = ConditionManager::instance()) conditions->ResetCondition(ConditionType::Escape);
     if (ItemManager* items = ItemManager::instance()) items->ResetItem(ItemType::EnglishBook1);
 }
 
@@ -169,8 +176,11 @@ void GameManager::SampleTouch() {
             GameController::touchPoint = p;
             GameController::firstTouchPoint = p;
             break;
-        case TouchPhase::Stationary: break;
-        default: GameController::touchPoint = p; break;
+        case TouchPhase::Stationary:
+            break;
+        default:
+            GameController::touchPoint = p;
+            break;
     }
 }
 
@@ -360,7 +370,9 @@ float GameManager::HeaderHeight() {
     return topInset + 120.0f;
 }
 
-float GameManager::FooterHeight() { return CanvasManager::isPhoneX() ? 160.0f : 120.0f; }
+float GameManager::FooterHeight() {
+    return CanvasManager::isPhoneX() ? 160.0f : 120.0f;
+}
 
 void GameManager::SetupCanvas() {
     const glm::vec4 safe = Screen::SafeArea();
@@ -369,7 +381,8 @@ void GameManager::SetupCanvas() {
     if (RectTransform* rect = GetRect(_headerPanel.Get())) rect->SetSizeDelta({rect->SizeDelta().x, HeaderHeight()});
     if (RectTransform* rect = GetRect(_footerPanel.Get())) rect->SetSizeDelta({rect->SizeDelta().x, FooterHeight()});
     if (CanvasManager::GetFrameOutWidthFlg())
-        for (const Ref<GameObject>& canvas : {_canvas, _footerCanvas, _headerCanvas, _itemCanvas, _uiCanvas, _topCanvas})
+        for (const Ref<GameObject>& canvas :
+             {_canvas, _footerCanvas, _headerCanvas, _itemCanvas, _uiCanvas, _topCanvas})
             if (CanvasScaler* scaler = canvas ? canvas->GetComponent<CanvasScaler>() : nullptr)
                 scaler->matchWidthOrHeight = 0.5f;
     Ref<GameObject> canvas = _canvas;

@@ -2,6 +2,8 @@
 
 namespace veyra::game {
 
-void GameSprite::OnCreated() { gameObject()->SetActive(false); }
+void GameSprite::OnCreated() {
+    gameObject()->SetActive(false);
+}
 
 }  // namespace veyra::game

@@ -45,7 +45,9 @@ const std::map<std::string, ItemType>& NamesByLowerCase() {
     return names;
 }
 
-ItemManager* Items() { return World::Current().FindFirst<ItemManager>(true); }
+ItemManager* Items() {
+    return World::Current().FindFirst<ItemManager>(true);
+}
 
 bool CloseUpOpen() {
     ItemManager* items = Items();
@@ -61,8 +63,10 @@ void CloseCloseUp() {
 }
 
 void ShowCloseUp(ItemType type) {
-    if (const auto& show = GetItemSeams().showItemSprite) show(type);
-    else Log("ItemList: the close-up of " + ItemTypeName(type) + " is not part of the game yet");
+    if (const auto& show = GetItemSeams().showItemSprite)
+        show(type);
+    else
+        Log("ItemList: the close-up of " + ItemTypeName(type) + " is not part of the game yet");
 }
 
 void SizeIcon(GameObject* image) {
@@ -82,14 +86,14 @@ ItemList* ItemList::Current() {
 }
 
 void ItemList::Reflect(FieldVisitor& f) {
-    f.Field("_itemObjects", _itemObjects);
-    f.Field("itemList", itemList);
-    f.Field("_menuButton", _menuButton);
-    f.Field("_menuSprite", _menuSprite);
-    f.Field("_memoButton", _memoButton);
-    f.Field("_hintButton", _hintButton);
-    f.Field("BonusFindText", BonusFindText);
-    f.Field("BonusCountText", BonusCountText);
+    f.Field(VEYRA_FIELD(_itemObjects));
+    f.Field(VEYRA_FIELD(itemList));
+    f.Field(VEYRA_FIELD(_menuButton));
+    f.Field(VEYRA_FIELD(_menuSprite));
+    f.Field(VEYRA_FIELD(_memoButton));
+    f.Field(VEYRA_FIELD(_hintButton), Binding::Optional);
+    f.Field(VEYRA_FIELD(BonusFindText), Binding::Optional);
+    f.Field(VEYRA_FIELD(BonusCountText), Binding::Optional);
 }
 
 void ItemList::OnCreated() {
@@ -135,9 +139,8 @@ ItemType ItemList::ParseSlotName(const std::string& name) {
     return it != names.end() ? it->second : ItemType::Not;
 }
 
-std::string ItemList::SlotPictureKey(ItemType type) {
-    std::string key = ItemManager::GetItemFilePath(type);
-    return key == "Teapot" ? "Teapot_item" : key;
+std::string ItemList::SlotPictureKey(const std::string& pictureKey) {
+    return pictureKey == "Teapot" ? "Teapot_item" : pictureKey;
 }
 
 GameObject* ItemList::SlotOf(ItemType type) const {
@@ -147,7 +150,9 @@ GameObject* ItemList::SlotOf(ItemType type) const {
     return nullptr;
 }
 
-GameObject* ItemList::ImageOf(GameObject* slot) { return slot ? slot->FindChild("Image") : nullptr; }
+GameObject* ItemList::ImageOf(GameObject* slot) {
+    return slot ? slot->FindChild("Image") : nullptr;
+}
 
 bool ItemList::IsSelected(GameObject* slot) {
     const Image* frame = slot ? slot->GetComponent<Image>() : nullptr;
@@ -302,7 +307,7 @@ void ItemList::LoadTextures() {
         if (!slot) continue;
         const ItemType type = ParseSlotName(slot->name);
         if (type == ItemType::Not) continue;
-        const std::string key = SlotPictureKey(type);
+        const std::string key = SlotPictureKey(ItemManager::GetItemFilePath(type));
         Ref<GameObject> image = ImageOf(slot.Get());
         AssetManager::Current().LoadAsync<Texture>(
             key, [key, image](LoadStatus status, std::shared_ptr<Texture> picture, const std::string& error) {

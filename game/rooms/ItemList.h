@@ -10,11 +10,10 @@
 /// The bar answers the item manager through the bar entries of `GetItemSeams()`, which
 /// it fills when it is created.
 
-#include <string>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -72,8 +71,9 @@ public:
     static glm::vec2 IconSize(glm::vec2 native);
     /// The item of a slot name, without regard to case; `Not` for "0" or an unknown name.
     static ItemType ParseSlotName(const std::string& name);
-    /// The picture key a slot loads for `type` ("Teapot" becomes "Teapot_item").
-    static std::string SlotPictureKey(ItemType type);
+    /// The picture key a slot reloads for an item whose picture key is `pictureKey`
+    /// ("Teapot" becomes "Teapot_item").
+    static std::string SlotPictureKey(const std::string& pictureKey);
 
     void Reflect(FieldVisitor& f) override;
     void OnCreated() override;

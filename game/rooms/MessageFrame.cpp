@@ -53,8 +53,10 @@ void MessageFrame::Create(GameObject* parent, const std::string& message, std::f
             if (!toast) return;
             toast->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
             const glm::vec3 at = OpenCloseUp() ? glm::vec3(0.0f, -348.0f, -888.0f) : glm::vec3(0.0f, -325.0f, -888.0f);
-            if (RectTransform* rect = GetRect(toast)) rect->SetLocalPosition(at);
-            else toast->transform().SetLocalPosition(at);
+            if (RectTransform* rect = GetRect(toast))
+                rect->SetLocalPosition(at);
+            else
+                toast->transform().SetLocalPosition(at);
             MessageFrame* frame = toast->GetComponent<MessageFrame>();
             if (!frame) {
                 LogError("MessageFrame: the template has no MessageFrame component");

@@ -41,7 +41,7 @@ public:
     /// Shows `message` unless another toast is showing (then this one is destroyed).
     void Show(const std::string& message);
 
-    void Reflect(FieldVisitor& f) override { f.Field("label", label); }
+    void Reflect(FieldVisitor& f) override { f.Field(VEYRA_FIELD(label)); }
 
 private:
     static void Close(Ref<MessageFrame> self, float duration);

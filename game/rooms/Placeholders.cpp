@@ -20,12 +20,12 @@ void PlaceholderView::OnStarted() {
 }
 
 void PlaceholderHotspot::Reflect(FieldVisitor& f) {
-    f.Field("_opens", _opens);
-    f.Field("_pickup", _pickup);
-    f.Field("_message", _message);
-    f.Field("_hiddenButtons", _hiddenButtons);
-    f.Field("_blackFade", _blackFade);
-    f.Field("_closeCount", _closeCount);
+    f.Field(VEYRA_FIELD(_opens));
+    f.Field(VEYRA_FIELD(_pickup));
+    f.Field(VEYRA_FIELD(_message));
+    f.Field(VEYRA_FIELD(_hiddenButtons));
+    f.Field(VEYRA_FIELD(_blackFade));
+    f.Field(VEYRA_FIELD(_closeCount));
 }
 
 void PlaceholderHotspot::OnCreated() {
@@ -45,7 +45,8 @@ void PlaceholderHotspot::Tap() {
     GameController* controller = GameController::instance();
     if (_message != 0)
         if (SentenceManager* sentences = SentenceManager::instance())
-            MessageFrame::Create(gameObject(), sentences->GetSentence(static_cast<SentenceManager::SentenceType>(_message)));
+            MessageFrame::Create(gameObject(),
+                                 sentences->GetSentence(static_cast<SentenceManager::SentenceType>(_message)));
     if (_hiddenButtons > 0.0f) {
         Common::TouchBlockWithTime(_hiddenButtons);
         if (controller) controller->HiddenButtons(_hiddenButtons);

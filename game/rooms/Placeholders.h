@@ -25,7 +25,7 @@ public:
 
     void Load() override { ++loads; }
     void Close() override { ++closes; }
-    void Reflect(FieldVisitor& f) override { f.Field("_wall", _wall); }
+    void Reflect(FieldVisitor& f) override { f.Field(VEYRA_FIELD(_wall)); }
     void OnStarted() override;
 
 protected:
@@ -60,7 +60,7 @@ class PlaceholderMenu : public Component {
 public:
     Ref<GameObject> close;
 
-    void Reflect(FieldVisitor& f) override { f.Field("close", close); }
+    void Reflect(FieldVisitor& f) override { f.Field(VEYRA_FIELD(close)); }
     void OnCreated() override;
     void Close();
 };

@@ -9,7 +9,6 @@
 #include "game/core/GameController.h"
 #include "game/core/ItemSeams.h"
 #include "game/core/SentenceManager.h"
-#include "game/minigames/MiniGame.h"
 #include "game/rooms/Draggable.h"
 #include "game/rooms/GameManager.h"
 #include "game/rooms/GameSprite.h"
@@ -47,10 +46,10 @@ void ConnectSeams() {
     };
     s.addTapHandler = [](GameObject* object, std::function<void()> onTap) {
         if (!object) return;
-        object->AddComponent<EventTrigger>()->AddListener(
-            PointerEventType::PointerClick, [onTap = std::move(onTap)](PointerEventData&) {
-                if (onTap) onTap();
-            });
+        object->AddComponent<EventTrigger>()->AddListener(PointerEventType::PointerClick,
+                                                          [onTap = std::move(onTap)](PointerEventData&) {
+                                                              if (onTap) onTap();
+                                                          });
     };
     s.preloadPicture = [](const std::string& key) {
         if (!key.empty()) AssetManager::Current().LoadAsync<Texture>(key, nullptr);
@@ -61,7 +60,6 @@ void ConnectSeams() {
 
 void RegisterRoomsComponents() {
     ComponentRegistry::Register<GameSprite>();
-    ComponentRegistry::Register<MiniGame>();
     ComponentRegistry::Register<GameManager>();
     ComponentRegistry::Register<ItemList>();
     ComponentRegistry::Register<Draggable>();

@@ -3,7 +3,7 @@
 
 namespace veyra::game {
 
-/// Registers the components of game/rooms and game/minigames, hands the item manager the
+/// Registers every component of game/rooms (one line each in RoomsModule.cpp), hands the item manager the
 /// bar, the toast, the pick-up picture and tap, and makes "GameScene"'s manager reachable
 /// through the game controller.
 void RegisterRoomsComponents();

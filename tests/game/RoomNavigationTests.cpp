@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "RoomsTestSupport.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/SoundManager.h"
 
 namespace veyra::game::test {
@@ -134,7 +134,12 @@ TEST_F(RoomNavigation, BlackFadeTimeline) {
     GameObject* layer = Manager()._fadeLayer.Get();
     double actionAt = -1;
     const double start = engine.clock().time;
-    Controller().BlackFadeInOut([&] { actionAt = engine.clock().time - start; Manager().ShowSprite(Desk()); }, 1.0f);
+    Controller().BlackFadeInOut(
+        [&] {
+            actionAt = engine.clock().time - start;
+            Manager().ShowSprite(Desk());
+        },
+        1.0f);
     auto alpha = [&] { return layer->GetComponent<CanvasGroup>()->alpha; };
     engine.Advance(1.0);
     EXPECT_NEAR(alpha(), 1.0f, 1e-3);
@@ -143,13 +148,13 @@ TEST_F(RoomNavigation, BlackFadeTimeline) {
     engine.Advance(0.52);
     EXPECT_NEAR(actionAt, 1.5, 0.02);
     EXPECT_TRUE(Shown("UICanvas/TestDesk"));
-    EXPECT_TRUE(mixer->Played().empty());      // pushed behind the black: no sound
+    EXPECT_TRUE(mixer->Played().empty());         // pushed behind the black: no sound
     EXPECT_FALSE(Shown("UICanvas/_backButton"));  // the letterbox holds the buttons
-    engine.Advance(1.38);                     // 2.9 s: the strips shrink away
+    engine.Advance(1.38);                         // 2.9 s: the strips shrink away
     EXPECT_GT(StripScaleY(), 0.0f);
     EXPECT_LT(StripScaleY(), 1.0f);
     EXPECT_TRUE(Shown("TopCanvas/_fadeLayer"));
-    engine.Advance(0.12);                     // 3.02 s
+    engine.Advance(0.12);  // 3.02 s
     EXPECT_FALSE(Shown("TopCanvas/_fadeLayer"));
     EXPECT_TRUE(Shown("UICanvas/_backButton"));
     EXPECT_EQ(StripColour(), glm::vec4(0.0f));

@@ -8,6 +8,7 @@
 #include "game/core/CanvasManager.h"
 #include "game/core/GameController.h"
 #include "game/core/ItemManager.h"
+#include "game/core/ItemSeams.h"
 #include "game/rooms/GameManager.h"
 #include "game/rooms/ItemList.h"
 #include "game/rooms/Placeholders.h"
@@ -19,6 +20,7 @@ protected:
     ~RoomsFixture() override {
         GameController::showNextHint = {};
         GameController::showMemo = {};
+        GetItemSeams().showItemSprite = {};
         Device::SetPlatformForTests(DevicePlatform::Android);
     }
 
