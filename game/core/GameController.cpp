@@ -215,7 +215,9 @@ Routine GameController::TakeScreenShot() {
                 load->asset = std::move(t);
             load->done = true;
         });
-    co_await WaitUntil([load] { return load->done; });
+    // The frame keeps `load` alive while the predicate is asked.
+    // (A closure owning a shared_ptr inside co_await is freed twice by GCC 12.)
+    co_await WaitUntil([state = load.get()] { return state->done; });
     GameObject* topCanvas = World::Current().Find("TopCanvas");
     Ref<GameObject> block = load->asset ? SceneLoader::Instantiate(*load->asset, topCanvas) : nullptr;
     if (!block) {

@@ -1,0 +1,62 @@
+// "GameScene" with its test walls: one frame drawn by the software renderer at 640 x 1385
+// (compare with BM_PlainFullScreenPicture of the same run), and one headless engine step.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "engine/app/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "game/GameMain.h"
+#include "game/core/DataManager.h"
+
+namespace veyra {
+namespace {
+
+/// A headless engine in "GameScene", past its start-up, with a throw-away save folder.
+struct Room {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "veyra-rooms-bench";
+    Engine engine;
+    Room() {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        SetPrivateFolder(folder);
+        game::DataManager::ResetForTests();
+        Screen::Reset();
+        Device::UseHeadless();
+        InstallUi(engine);
+        InstallAudio(engine, true);
+        game::RegisterGameComponents();
+        engine.scenes().LoadSceneNow("GameScene");
+        engine.Advance(3.0);
+    }
+    ~Room() {
+        ShutdownAudio();
+        game::DataManager::ResetForTests();
+        SetPrivateFolder({});
+        std::filesystem::remove_all(folder);
+    }
+};
+
+void BM_GameSceneFrame(benchmark::State& state) {
+    Room room;
+    RenderOffscreen(640, 1385);  // uploads and text layout once
+    for (auto _ : state) benchmark::DoNotOptimize(RenderOffscreen(640, 1385));
+}
+BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMillisecond);
+
+void BM_GameSceneStep(benchmark::State& state) {
+    Room room;
+    for (auto _ : state) room.engine.Step(Clock::kHeadlessDelta);
+}
+BENCHMARK(BM_GameSceneStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace veyra
