@@ -3,7 +3,6 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/GameController.h"
@@ -43,13 +42,6 @@ void ConnectSeams() {
     };
     s.fadeOutPicture = [](GameObject* object, float seconds) {
         if (Graphic* picture = object ? object->GetComponent<Graphic>() : nullptr) tweens::Fade(picture, 0.0f, seconds);
-    };
-    s.addTapHandler = [](GameObject* object, std::function<void()> onTap) {
-        if (!object) return;
-        object->AddComponent<EventTrigger>()->AddListener(PointerEventType::PointerClick,
-                                                          [onTap = std::move(onTap)](PointerEventData&) {
-                                                              if (onTap) onTap();
-                                                          });
     };
     s.preloadPicture = [](const std::string& key) {
         if (!key.empty()) AssetManager::Current().LoadAsync<Texture>(key, nullptr);

@@ -4,7 +4,7 @@
 namespace veyra::game {
 
 /// Registers every component of game/rooms (one line each in RoomsModule.cpp), hands the item manager the
-/// bar, the toast, the pick-up picture and tap, and makes "GameScene"'s manager reachable
+/// bar, the toast, the pick-up's fade and picture, and makes "GameScene"'s manager reachable
 /// through the game controller.
 void RegisterRoomsComponents();
 
