@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/assets/AssetManager.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/core/ProcessState.h"
 
 namespace veyra {
 namespace {

@@ -1,13 +1,12 @@
 #include "engine/assets/AssetManager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/NoEngine.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Files.h"
-#include "engine/core/NoEngine.h"
 
 namespace veyra {
 namespace fs = std::filesystem;

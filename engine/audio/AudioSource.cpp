@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Registry.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
-#include "engine/core/ProcessState.h"
 
 namespace veyra {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/app/Engine.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/automation/Script.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/ProcessState.h"
+#include "engine/core/SceneManager.h"
 
 namespace veyra {
 namespace {

@@ -1,7 +1,8 @@
 #include "engine/core/Random.h"
-#include "engine/core/ProcessState.h"
 
 #include <random>
+
+#include "engine/core/ProcessState.h"
 
 namespace veyra {
 namespace {

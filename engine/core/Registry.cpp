@@ -1,7 +1,8 @@
 #include "engine/core/Registry.h"
-#include "engine/core/ProcessState.h"
 
 #include <map>
+
+#include "engine/core/ProcessState.h"
 
 namespace veyra {
 namespace {

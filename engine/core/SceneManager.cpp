@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/NoEngine.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/core/NoEngine.h"
 
 namespace veyra {
 namespace {

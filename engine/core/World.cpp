@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/NoEngine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/log/Log.h"
 #include "engine/time/Routine.h"
-#include "engine/core/ProcessState.h"
-#include "engine/core/NoEngine.h"
 
 namespace veyra {
 namespace {

@@ -1,8 +1,9 @@
 #include "engine/log/Log.h"
-#include "engine/core/ProcessState.h"
 
 #include <cstdio>
 #include <map>
+
+#include "engine/core/ProcessState.h"
 
 namespace veyra {
 namespace {

@@ -10,10 +10,10 @@
 #include <optional>
 
 #include "engine/app/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/time/Time.h"
-#include "engine/core/ProcessState.h"
 
 namespace veyra {
 namespace {

@@ -12,8 +12,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/log/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/log/Log.h"
 
 namespace veyra {
 

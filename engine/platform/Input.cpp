@@ -2,17 +2,16 @@
 
 #include <SDL.h>
 
-#include <glm/common.hpp>
-
 #include <algorithm>
 #include <cstdint>
+#include <glm/common.hpp>
 #include <limits>
 #include <set>
 #include <vector>
 
+#include "engine/core/ProcessState.h"
 #include "engine/platform/Screen.h"
 #include "engine/time/Time.h"
-#include "engine/core/ProcessState.h"
 
 namespace veyra {
 

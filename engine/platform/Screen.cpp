@@ -1,4 +1,5 @@
 #include "engine/platform/Screen.h"
+
 #include "engine/core/ProcessState.h"
 
 namespace veyra {

@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "engine/app/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
-#include "engine/core/ProcessState.h"
 
 namespace veyra {
 namespace {

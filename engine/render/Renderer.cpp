@@ -1,15 +1,15 @@
 #include "engine/render/Renderer.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
 
-#include <SDL2/SDL.h>
-
+#include "engine/core/ProcessState.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Screen.h"
-#include "engine/core/ProcessState.h"
 
 namespace veyra {
 

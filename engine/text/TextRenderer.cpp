@@ -1,19 +1,19 @@
 #include "engine/text/TextRenderer.h"
 
+#include <SDL2/SDL_ttf.h>
+
 #include <algorithm>
 #include <cmath>
 #include <list>
 #include <map>
 #include <tuple>
 
-#include <SDL2/SDL_ttf.h>
-
 #include "engine/assets/AssetManager.h"
+#include "engine/core/ProcessState.h"
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Font.h"
 #include "engine/text/LineBreak.h"
-#include "engine/core/ProcessState.h"
 
 namespace veyra {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/NoEngine.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
-#include "engine/core/NoEngine.h"
 
 namespace veyra {
 namespace {

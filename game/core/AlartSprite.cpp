@@ -14,6 +14,7 @@
 #include "game/core/ItemManager.h"
 #include "game/core/SentenceManager.h"
 #include "game/core/SoundManager.h"
+#include "game/core/SpawnTemplate.h"
 
 namespace veyra::game {
 namespace {
@@ -42,30 +43,24 @@ std::string AlartSprite::ParentCanvasFor(const std::string& sceneName) {
 }
 
 void AlartSprite::Create(std::function<void(AlartSprite*)> onCreatedCallback, std::function<void()> onNotCreated) {
-    AssetManager::Current().LoadAsync<TemplateAsset>(
-        kTemplate, [callback = std::move(onCreatedCallback), failed = std::move(onNotCreated)](
-                       LoadStatus status, std::shared_ptr<TemplateAsset> dialog, const std::string& error) {
-            auto answerNo = [&failed] {
-                if (failed) failed();
-            };
-            if (status != LoadStatus::Succeeded || !dialog) {
-                LogError("Failed to load asset from address: SettingPrefab. Error: " + error);
-                return answerNo();
-            }
-            const std::string canvas = ParentCanvasFor(ActiveSceneName());
-            GameObject* parent = canvas.empty() ? nullptr : World::Current().Find(canvas);
-            GameObject* copy = SceneLoader::Instantiate(*dialog, parent);
-            if (!copy) return answerNo();
-            copy->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-            copy->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
-            AlartSprite* alart = copy->GetComponent<AlartSprite>();
-            if (!alart) {
-                LogError(std::string("The template ") + kTemplate + " has no AlartSprite on its root");
-                veyra::Destroy(copy);
-                return answerNo();
-            }
-            if (callback) callback(alart);
-        });
+    auto parent = [] {
+        const std::string canvas = ParentCanvasFor(ActiveSceneName());
+        return canvas.empty() ? nullptr : World::Current().Find(canvas);
+    };
+    SpawnTemplate(kTemplate, parent,
+                  [callback = std::move(onCreatedCallback), failed = std::move(onNotCreated)](GameObject* copy) {
+                      auto answerNo = [&failed] {
+                          if (failed) failed();
+                      };
+                      if (!copy) return answerNo();
+                      AlartSprite* alart = copy->GetComponent<AlartSprite>();
+                      if (!alart) {
+                          LogError(std::string("The template ") + kTemplate + " has no AlartSprite on its root");
+                          veyra::Destroy(copy);
+                          return answerNo();
+                      }
+                      if (callback) callback(alart);
+                  });
 }
 
 void AlartSprite::Reflect(FieldVisitor& f) {

@@ -13,7 +13,6 @@ namespace veyra::game {
 
 namespace {
 
-constexpr const char* kKey = "getBonus";
 constexpr int kFirstStageCondition = 2050;  // the bonus stage's progress flags start here
 constexpr int kFirstStageItem = 1045;
 constexpr int kLastStageItem = 1151;
@@ -23,14 +22,11 @@ constexpr int kLastStageItem = 1151;
 void BonusManager::OnCreated() {
     PersistentSingleton::OnCreated();
     _itemNum = kCount;
-    std::vector<bool> saved = DataManager::GetList(kKey, {});
-    _isGetFlgs = WholeOrCleared(kKey, saved, _itemNum);
-    if (saved.empty()) StoreAndSave();
+    if (flags_.Load(_itemNum) == 0) StoreAndSave();
 }
 
 bool BonusManager::IsGet(BonusType type) const {
-    int i = FlagIndex(_isGetFlgs, static_cast<int>(type), kFirst, "BonusManager::IsGet");
-    return i >= 0 && _isGetFlgs[i];
+    return flags_.Get(static_cast<int>(type), "BonusManager::IsGet");
 }
 
 int BonusManager::GetCount() const {
@@ -56,10 +52,7 @@ void BonusManager::ResetItem(BonusType type) {
 }
 
 void BonusManager::SetFlag(BonusType type, bool found, const char* what) {
-    int i = FlagIndex(_isGetFlgs, static_cast<int>(type), kFirst, what);
-    if (i < 0) return;
-    _isGetFlgs[i] = found;
-    StoreAndSave();
+    if (flags_.Set(static_cast<int>(type), found, what)) StoreAndSave();
 }
 
 void BonusManager::Setup() {
@@ -85,8 +78,7 @@ void BonusManager::ResetAll() {
 }
 
 void BonusManager::StoreAndSave() {
-    DataManager::SetList(kKey, _isGetFlgs);
-    DataManager::Save();
+    flags_.StoreAndSave();
 }
 
 }  // namespace veyra::game

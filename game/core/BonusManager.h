@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/EnumNames.h"
-
+#include "game/core/FlagList.h"
 #include "game/core/PersistentSingleton.h"
 
 namespace veyra::game {
@@ -60,6 +60,8 @@ protected:
 private:
     void SetFlag(BonusType type, bool found, const char* what);
     void StoreAndSave();
+
+    FlagSet flags_{"getBonus", kFirst, _isGetFlgs};
 };
 /// Progress files and scene files name bonus objects by these names ("Fish").
 VEYRA_ENUM_NAMES(BonusManager::BonusType, Fish, Gacha, Suitcase, Desk, Speaker, Chalk, JewelyBox, Juice, Shark, Plate)

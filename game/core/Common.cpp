@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
@@ -15,7 +16,6 @@
 #include "game/core/ItemManager.h"
 #include "game/core/ItemSeams.h"
 #include "game/core/SentenceManager.h"
-#include "engine/core/ProcessState.h"
 
 namespace veyra::game {
 namespace {

@@ -6,27 +6,17 @@
 
 namespace veyra::game {
 
-namespace {
-
-constexpr const char* kKey = "isComplate";
-
-}  // namespace
-
 void ConditionManager::OnCreated() {
     PersistentSingleton::OnCreated();
     _conditionNum = kLast - kFirst + 1;
-    std::vector<bool> saved = DataManager::GetList(kKey, {});
-    _conditionFlgs = WholeOrCleared(kKey, saved, _conditionNum);
-    if (saved.size() != _conditionFlgs.size()) {
+    if (flags_.Load(_conditionNum) != _conditionFlgs.size()) {
         Log("Conditiond 初期化 ");
-        DataManager::SetList(kKey, _conditionFlgs);
-        DataManager::Save();
+        flags_.StoreAndSave();
     }
 }
 
 bool ConditionManager::IsComplate(ConditionType type) const {
-    int i = FlagIndex(_conditionFlgs, static_cast<int>(type), kFirst, "IsComplate");
-    return i >= 0 && _conditionFlgs[i];
+    return flags_.Get(static_cast<int>(type), "IsComplate");
 }
 
 void ConditionManager::ComplateCondition(ConditionType type) {
@@ -38,11 +28,7 @@ void ConditionManager::ResetCondition(ConditionType type) {
 }
 
 void ConditionManager::Change(ConditionType type, bool value, const char* what) {
-    int i = FlagIndex(_conditionFlgs, static_cast<int>(type), kFirst, what);
-    if (i < 0) return;
-    _conditionFlgs[i] = value;
-    DataManager::SetList(kKey, _conditionFlgs);
-    DataManager::Save();
+    if (flags_.Set(static_cast<int>(type), value, what)) flags_.StoreAndSave();
 }
 
 }  // namespace veyra::game

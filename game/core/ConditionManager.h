@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/core/ConditionType.h"
+#include "game/core/FlagList.h"
 #include "game/core/PersistentSingleton.h"
 
 namespace veyra::game {
@@ -35,6 +36,8 @@ protected:
 
 private:
     void Change(ConditionType type, bool value, const char* what);
+
+    FlagSet flags_{"isComplate", kFirst, _conditionFlgs};
 };
 
 }  // namespace veyra::game

@@ -1,5 +1,6 @@
 #include "game/core/CreditManager.h"
 
+#include "engine/core/BindWeak.h"
 #include "engine/log/Log.h"
 #include "game/core/Common.h"
 #include "game/core/FadeManager.h"
@@ -7,9 +8,7 @@
 namespace veyra::game {
 
 void CreditManager::OnCreated() {
-    Common::AddEventTrigger(_backButton.Get(), [self = Ref<CreditManager>(this)] {
-        if (self) self->Touch();
-    });
+    Common::AddEventTrigger(_backButton.Get(), BindWeak(this, &CreditManager::Touch));
 }
 
 void CreditManager::Touch() {

@@ -6,12 +6,12 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/ProcessState.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Files.h"
 #include "game/core/BonusManager.h"
 #include "game/core/ConditionManager.h"
 #include "game/core/ItemManager.h"
-#include "engine/core/ProcessState.h"
 
 namespace veyra::game {
 

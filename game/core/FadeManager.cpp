@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/assets/AssetManager.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -19,7 +20,6 @@
 #include "game/core/AlartSprite.h"
 #include "game/core/LoadingManager.h"
 #include "game/core/PlaceholderScene.h"
-#include "engine/core/ProcessState.h"
 
 namespace veyra::game {
 namespace {

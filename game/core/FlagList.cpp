@@ -27,4 +27,31 @@ std::vector<bool> WholeOrCleared(std::string_view key, const std::vector<bool>& 
     return std::vector<bool>(count, false);
 }
 
+size_t FlagSet::Load(int count) {
+    const std::vector<bool> saved = DataManager::GetList(key_, {});
+    flags_ = WholeOrCleared(key_, saved, static_cast<size_t>(count));
+    return saved.size();
+}
+
+bool FlagSet::Get(int number, std::string_view what) const {
+    const int i = FlagIndex(flags_, number, first_, what);
+    return i >= 0 && flags_[i];
+}
+
+bool FlagSet::Set(int number, bool value, std::string_view what) {
+    const int i = FlagIndex(flags_, number, first_, what);
+    if (i < 0) return false;
+    flags_[i] = value;
+    return true;
+}
+
+void FlagSet::Store() const {
+    DataManager::SetList(key_, flags_);
+}
+
+void FlagSet::StoreAndSave() const {
+    Store();
+    DataManager::Save();
+}
+
 }  // namespace veyra::game

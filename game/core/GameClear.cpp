@@ -1,31 +1,23 @@
 #include "game/core/GameClear.h"
 
-#include "engine/tween/TransformTweens.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/core/BindWeak.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/ActionManager.h"
 #include "game/core/Common.h"
 #include "game/core/Links.h"
+#include "game/core/SpawnTemplate.h"
 
 namespace veyra::game {
 
 void ClearPopup::CreateFrom(const std::string& templateKey) {
-    AssetManager::Current().LoadAsync<TemplateAsset>(
-        templateKey, [](LoadStatus status, std::shared_ptr<TemplateAsset> asset, const std::string& error) {
-            if (status != LoadStatus::Succeeded || !asset) {
-                LogError("Failed to load asset from address: SettingPrefab. Error: " + error);
-                return;
-            }
-            GameObject* popup = SceneLoader::Instantiate(*asset, World::Current().Find("Canvas"));
-            if (!popup) return;
-            popup->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-            popup->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
-        });
+    SpawnTemplate(templateKey, [] { return World::Current().Find("Canvas"); });
 }
 
 void ClearPopup::ReflectPopup(FieldVisitor& f) {
@@ -74,9 +66,7 @@ void GameClear::Reflect(FieldVisitor& f) {
 void GameClear::OnStarted() {
     Show();
     Common::AddEventTrigger(Install.Get(), [] { Device::OpenUrl(Links::developerPage); });
-    Common::AddEventTrigger(_backButton.Get(), [self = Ref<GameClear>(this)] {
-        if (self) self->TouchClose();
-    });
+    Common::AddEventTrigger(_backButton.Get(), BindWeak(this, &GameClear::TouchClose));
 }
 
 }  // namespace veyra::game

@@ -1,5 +1,6 @@
 #include "game/core/HelloRoom.h"
 
+#include "engine/core/BindWeak.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -11,9 +12,7 @@
 namespace veyra::game {
 
 void HelloView::OnCreated() {
-    Common::AddEventTrigger(_backButton.Get(), [self = Ref<HelloView>(this)] {
-        if (self) self->Pop();
-    });
+    Common::AddEventTrigger(_backButton.Get(), BindWeak(this, &HelloView::Pop));
 }
 
 void HelloHotspot::OnCreated() {

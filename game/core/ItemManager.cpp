@@ -1,18 +1,16 @@
 #include "game/core/ItemManager.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/log/Log.h"
 #include "engine/time/Routine.h"
 #include "game/core/DataManager.h"
 #include "game/core/FlagList.h"
 #include "game/core/ItemSeams.h"
-#include "engine/core/ProcessState.h"
 
 namespace veyra::game {
 
 namespace {
 
-constexpr const char* kGetKey = "isGet";
-constexpr const char* kUseKey = "isUse";
 constexpr const char* kItemGetClip = "itemGet";  // the sound manager's ITEM_GET
 constexpr int kItemFullSentence = 3;             // "the item bar is full"
 
@@ -34,33 +32,20 @@ VEYRA_PROCESS_RESET(item_seams) { GetItemSeams() = {}; }
 void ItemManager::OnCreated() {
     PersistentSingleton::OnCreated();
     _itemNum = kLastItem - kFirstItem + 1;
-    std::vector<bool> savedGet = DataManager::GetList(kGetKey, {});
-    std::vector<bool> savedUse = DataManager::GetList(kUseKey, {});
-    _isGetFlgs = WholeOrCleared(kGetKey, savedGet, _itemNum);
-    _isUseFlgs = WholeOrCleared(kUseKey, savedUse, _itemNum);
+    getFlags_.Load(_itemNum);
     // A list of the wrong length is fixed in memory only; the next item operation writes it.
-    if (savedUse.empty()) {
-        DataManager::SetList(kGetKey, _isGetFlgs);
-        DataManager::SetList(kUseKey, _isUseFlgs);
-        DataManager::Save();
+    if (useFlags_.Load(_itemNum) == 0) {
+        getFlags_.Store();
+        useFlags_.StoreAndSave();
     }
 }
 
 bool ItemManager::IsGet(ItemType type) const {
-    int i = FlagIndex(_isGetFlgs, static_cast<int>(type), kFirstItem, "IsGet");
-    return i >= 0 && _isGetFlgs[i];
+    return getFlags_.Get(static_cast<int>(type), "IsGet");
 }
 
 bool ItemManager::IsUse(ItemType type) const {
-    int i = FlagIndex(_isUseFlgs, static_cast<int>(type), kFirstItem, "IsUse");
-    return i >= 0 && _isUseFlgs[i];
-}
-
-bool ItemManager::SetFlag(std::vector<bool>& flags, ItemType type, bool value, const char* what) {
-    int i = FlagIndex(flags, static_cast<int>(type), kFirstItem, what);
-    if (i < 0) return false;
-    flags[i] = value;
-    return true;
+    return useFlags_.Get(static_cast<int>(type), "IsUse");
 }
 
 void ItemManager::AddItem(ItemType type, bool show) {
@@ -69,16 +54,14 @@ void ItemManager::AddItem(ItemType type, bool show) {
     if (show && !_itemSprite) Call(seams.playSe, kItemGetClip, 1.0f);
     Call(seams.shortVibration);
     if (BarKnown()) Call(seams.barAddItem, type, show);
-    SetFlag(_isGetFlgs, type, true, "AddItem");
-    DataManager::SetList(kGetKey, _isGetFlgs);
-    DataManager::Save();
+    getFlags_.Set(static_cast<int>(type), true, "AddItem");
+    getFlags_.StoreAndSave();
 }
 
 void ItemManager::RemoveItem(ItemType type) {
     _currentItemType = ItemType::Not;
-    if (!SetFlag(_isUseFlgs, type, true, "RemoveItem")) return;
-    DataManager::SetList(kUseKey, _isUseFlgs);
-    DataManager::Save();
+    if (!useFlags_.Set(static_cast<int>(type), true, "RemoveItem")) return;
+    useFlags_.StoreAndSave();
     if (BarKnown()) Call(GetItemSeams().barRemoveItem, type);
 }
 
@@ -93,21 +76,19 @@ void ItemManager::ChangeItem(const std::vector<ItemType>& remove, ItemType add) 
         Call(seams.showItemSprite, add);
     }
     Call(seams.shortVibration);
-    SetFlag(_isGetFlgs, add, true, "ChangeItem");
-    for (ItemType used : remove) SetFlag(_isUseFlgs, used, true, "ChangeItem");
-    DataManager::SetList(kGetKey, _isGetFlgs);
-    DataManager::SetList(kUseKey, _isUseFlgs);
-    DataManager::Save();
+    getFlags_.Set(static_cast<int>(add), true, "ChangeItem");
+    for (ItemType used : remove) useFlags_.Set(static_cast<int>(used), true, "ChangeItem");
+    getFlags_.Store();
+    useFlags_.StoreAndSave();
     _currentItemType = ItemType::Not;
     if (BarKnown()) Call(seams.barRemoveItem, remove.front());
 }
 
 void ItemManager::ResetItem(ItemType type) {
-    if (!SetFlag(_isGetFlgs, type, false, "ResetItem")) return;
-    SetFlag(_isUseFlgs, type, false, "ResetItem");
-    DataManager::SetList(kUseKey, _isUseFlgs);
-    DataManager::SetList(kGetKey, _isGetFlgs);
-    DataManager::Save();
+    if (!getFlags_.Set(static_cast<int>(type), false, "ResetItem")) return;
+    useFlags_.Set(static_cast<int>(type), false, "ResetItem");
+    useFlags_.Store();
+    getFlags_.StoreAndSave();
 }
 
 void ItemManager::SetupItem(ItemType type, GameObject* pickup, std::function<void()> action) {

@@ -13,6 +13,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/DragSoundType.h"
+#include "game/core/FlagList.h"
 #include "game/core/ItemType.h"
 #include "game/core/PersistentSingleton.h"
 
@@ -79,9 +80,11 @@ protected:
     void OnCreated() override;
 
 private:
-    bool SetFlag(std::vector<bool>& flags, ItemType type, bool value, const char* what);
     Routine TakePickup(ItemType type, Ref<GameObject> pickup, std::function<void()> action);
     bool BarKnown() const { return static_cast<bool>(_itemList); }
+
+    FlagSet getFlags_{"isGet", kFirstItem, _isGetFlgs};
+    FlagSet useFlags_{"isUse", kFirstItem, _isUseFlgs};
 };
 
 }  // namespace veyra::game

@@ -1,5 +1,6 @@
 #include "game/core/LineAt.h"
 
+#include "engine/core/BindWeak.h"
 #include "engine/platform/Device.h"
 #include "game/core/Common.h"
 #include "game/core/DataManager.h"
@@ -19,9 +20,7 @@ void LineAt::OnStarted() {
     DataManager::SetInt("Line", 1);
     Common::AddEventTrigger(lineAtImage.Get(), [] { Device::OpenUrl(Links::messagingAccount); });
     // The template's close button.
-    Common::AddEventTrigger(_backButton.Get(), [self = Ref<LineAt>(this)] {
-        if (self) self->TouchClose();
-    });
+    Common::AddEventTrigger(_backButton.Get(), BindWeak(this, &LineAt::TouchClose));
 }
 
 }  // namespace veyra::game

@@ -5,6 +5,7 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/log/Log.h"
+#include "game/core/SpawnTemplate.h"
 
 namespace veyra::game {
 
@@ -18,21 +19,15 @@ void LoadingManager::Show() {
     // that nobody could take away again.
     if (_loading || pending_) return;
     pending_ = true;
-    AssetManager::Current().LoadAsync<TemplateAsset>(
-        kTemplate, [self = Ref<LoadingManager>(this), request = request_](
-                       LoadStatus status, std::shared_ptr<TemplateAsset> overlay, const std::string& error) {
-            if (!self || self->request_ != request) return;
-            self->pending_ = false;
-            if (status != LoadStatus::Succeeded || !overlay) {
-                LogError("Failed to load asset from address: SettingPrefab. Error: " + error);
-                return;
-            }
-            GameObject* copy = SceneLoader::Instantiate(*overlay, World::Current().Find("UICanvas"));
-            if (!copy) return;
-            copy->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-            copy->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
-            self->_loading = copy;
-        });
+    const Ref<LoadingManager> self(this);
+    auto parent = [self, request = request_]() -> std::optional<GameObject*> {
+        if (!self || self->request_ != request) return std::nullopt;  // stopped meanwhile
+        self->pending_ = false;
+        return World::Current().Find("UICanvas");
+    };
+    SpawnTemplate(kTemplate, parent, [self](GameObject* copy) {
+        if (copy && self) self->_loading = copy;
+    });
 }
 
 void LoadingManager::Stop() {

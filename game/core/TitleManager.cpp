@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/tween/TransformTweens.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/BindWeak.h"
+#include "engine/core/ProcessState.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,8 +18,8 @@
 #include "game/core/BonusManager.h"
 #include "game/core/ClearManager.h"
 #include "game/core/Common.h"
-#include "game/core/CreditManager.h"
 #include "game/core/ConditionManager.h"
+#include "game/core/CreditManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/FadeManager.h"
 #include "game/core/GameClear.h"
@@ -26,7 +28,6 @@
 #include "game/core/LineAt.h"
 #include "game/core/SentenceManager.h"
 #include "game/core/SoundManager.h"
-#include "engine/core/ProcessState.h"
 
 namespace veyra::game {
 namespace {
@@ -150,11 +151,9 @@ void TitleManager::OnStarted() {
     // Both movies end through here; a clip that can't play ends the same way.
     for (GameObject* movie : {_movie.Get(), _movie2.Get()})
         if (VideoPlayer* player = PlayerOn(movie))
-            player->AddEndListener([self = Ref<TitleManager>(this)](VideoPlayer& p) {
-                if (self) self->LoopPointReached(p);
-            });
+            player->AddEndListener(BindWeak(this, &TitleManager::LoopPointReached));
 
-    Common::AddEventTrigger(_imageBack.Get(), [this] { TouchBackground(); });
+    Common::AddEventTrigger(_imageBack.Get(), BindWeak(this, &TitleManager::TouchBackground));
     if (!escaped) return;
 
     if (!bonusCleared) Common::LoadTexture("TitleScene2", _imageBack2.Get());
@@ -164,11 +163,11 @@ void TitleManager::OnStarted() {
     SetLabel(LabelOf(_buttonMinigame.Get()), Sentence::TitleText3);
     SetLabel(LabelOf(_yes.Get()), Sentence::Yes);
     SetLabel(LabelOf(_no.Get()), Sentence::No);
-    Common::AddEventTrigger(_no.Get(), [this] { TouchNo(); });
-    Common::AddEventTrigger(_yes.Get(), [this] { TouchYes(); });
-    Common::AddEventTrigger(_restartButton.Get(), [this] { TouchRestart(); });
-    Common::AddEventTrigger(_bonusButton.Get(), [this] { TouchBonus(); });
-    Common::AddEventTrigger(_buttonMinigame.Get(), [this] { TouchMinigame(); });
+    Common::AddEventTrigger(_no.Get(), BindWeak(this, &TitleManager::TouchNo));
+    Common::AddEventTrigger(_yes.Get(), BindWeak(this, &TitleManager::TouchYes));
+    Common::AddEventTrigger(_restartButton.Get(), BindWeak(this, &TitleManager::TouchRestart));
+    Common::AddEventTrigger(_bonusButton.Get(), BindWeak(this, &TitleManager::TouchBonus));
+    Common::AddEventTrigger(_buttonMinigame.Get(), BindWeak(this, &TitleManager::TouchMinigame));
 }
 
 void TitleManager::After(float delay, std::function<void(TitleManager&)> step) {
@@ -214,9 +213,7 @@ void TitleManager::FadeButtons() {
 void TitleManager::TouchBackground() {
     if (!IsComplate(ConditionType::Escape)) return LoadGame();
     PlayTitleSe(SoundManager::YES_BTN_TITLE);
-    FadeIn(_imageBack2.Get(), 1.0f, [self = Ref<TitleManager>(this)] {
-        if (self) self->SetTouchBlock(false);
-    });
+    FadeIn(_imageBack2.Get(), 1.0f, BindWeak(this, &TitleManager::SetTouchBlock, false));
     SetTouchBlock(true);
 }
 
@@ -225,26 +222,20 @@ void TitleManager::TouchRestart() {
     buttonPushNumber = 1;
     PlayTitleSe(SoundManager::YES_BTN_TITLE);
     for (GameObject* button : {_restartButton.Get(), _bonusButton.Get(), _buttonMinigame.Get()}) FadeOut(button, 1.0f);
-    FadeIn(_restart.Get(), 1.0f, [self = Ref<TitleManager>(this)] {
-        if (self) self->SetTouchBlock(false);
-    });
+    FadeIn(_restart.Get(), 1.0f, BindWeak(this, &TitleManager::SetTouchBlock, false));
 }
 
 void TitleManager::TouchYes() {
     SetTouchBlock(true);
     PlayTitleSe(SoundManager::YES_BTN_TITLE);
-    FadeOut(_restart.Get(), 1.0f, [self = Ref<TitleManager>(this)] {
-        if (self) self->NewGame();
-    });
+    FadeOut(_restart.Get(), 1.0f, BindWeak(this, &TitleManager::NewGame));
 }
 
 void TitleManager::TouchNo() {
     SetTouchBlock(true);
     PlayTitleSe(SoundManager::NO_BTN_TITLE);
     for (GameObject* button : {_restartButton.Get(), _bonusButton.Get(), _buttonMinigame.Get()}) FadeIn(button, 1.0f);
-    FadeOut(_restart.Get(), 1.0f, [self = Ref<TitleManager>(this)] {
-        if (self) self->SetTouchBlock(false);
-    });
+    FadeOut(_restart.Get(), 1.0f, BindWeak(this, &TitleManager::SetTouchBlock, false));
 }
 
 void TitleManager::ChooseAndPlay(int choice, GameObject* chosen) {
@@ -253,9 +244,7 @@ void TitleManager::ChooseAndPlay(int choice, GameObject* chosen) {
     buttonPushNumber = choice;
     for (GameObject* button : {_restartButton.Get(), _bonusButton.Get(), _buttonMinigame.Get()})
         if (button != chosen) FadeOut(button, 1.0f);
-    FadeOut(chosen, 1.0f, [self = Ref<TitleManager>(this)] {
-        if (self) self->LoadGame();
-    });
+    FadeOut(chosen, 1.0f, BindWeak(this, &TitleManager::LoadGame));
 }
 
 void TitleManager::TouchBonus() { ChooseAndPlay(2, _bonusButton.Get()); }
@@ -286,9 +275,7 @@ void TitleManager::ShowMovie() {
     After(kMovieSkipDelay, [](TitleManager& t) {
         t._canSkip = true;
         for (GameObject* movie : {t._movie.Get(), t._movie2.Get()})
-            Common::AddEventTrigger(movie, [self = Ref<TitleManager>(&t)] {
-                if (self) self->TouchSkip();
-            });
+            Common::AddEventTrigger(movie, BindWeak(&t, &TitleManager::TouchSkip));
         // A movie that could not play has already ended: it leads on now, as its end would.
         if (t.movieFailed_) {
             t._canSkip = false;
