@@ -36,9 +36,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     veyra::WriteWholeFile(g_root / "manifest.json",
                           R"({"scene": {"Fuzz": "fuzz/Input.json"}, "template": {"Self": "fuzz/Input.json"}})");
     fs::create_directories(g_root / "fuzz");
+    g_engine = std::make_unique<veyra::Engine>();  // first: the registrations reach its services
     veyra::AddComponentRegistration(&veyra::game::RegisterGameComponents);
     veyra::RegisterEngineComponents();
-    g_engine = std::make_unique<veyra::Engine>();
     auto roots = g_engine->assets().Roots();
     roots.insert(roots.begin(), g_root);
     g_engine->assets().SetRoots(roots);
