@@ -2,7 +2,7 @@
 /// The locks of the first room's pen case and two school bags: what each is, apart from
 /// the shared lock. The answers are rows of the level's answer file.
 
-#include "game/closeups/CloseupLock.h"
+#include "game/closeups/CloseupLockBase.h"
 
 namespace veyra::game {
 

@@ -1,10 +1,10 @@
 #pragma once
 /// The small lock that a close-up model carries: number dials or a window of keys.
 ///
-/// A lock close-up derives from its close-up base and from `CloseupLock`, gives its settings
+/// A lock close-up derives from its close-up base and from `CloseupLockBase`, gives its settings
 /// and answer in its constructor, and calls `Judge` from its per-frame hook:
 ///
-///     PenCase3d() : CloseupLock(*this, PenCase3dLock(), answer) {}
+///     PenCase3d() : CloseupLockBase(*this, PenCase3dLock(), answer) {}
 ///     void Update() override { Judge(Time::DeltaTime()); }
 ///     void StartOpening() override { ... the case opens ... }
 ///
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/EnumNames.h"
+#include "game/closeups/CloseUpParts.h"
 #include "game/core/ConditionType.h"
 #include "game/core/ItemType.h"
 
@@ -95,11 +96,10 @@ public:
 
     /// The process-wide default.
     static LockServices& Game();
-    /// How the default hides the navigation buttons (set by the rooms when they register).
-    static inline std::function<void(float seconds)> hideButtons;
 };
 
-class CloseupLock {
+/// The shared lock of the lock close-ups; the model viewer reaches it as a `CloseUpLock`.
+class CloseupLockBase : public CloseUpLock {
 public:
     /// Input must pause for more than this before an entry is judged.
     static constexpr float kJudgePause = 0.51f;
@@ -108,18 +108,18 @@ public:
 
     /// `owner` runs the opening's delayed call; `answer` is `_correctList` (a wrong length
     /// never matches).
-    CloseupLock(Component& owner, LockSettings settings, std::vector<int> answer,
+    CloseupLockBase(Component& owner, LockSettings settings, std::vector<int> answer,
                 std::vector<int> answer2 = {});
-    virtual ~CloseupLock() = default;
-    CloseupLock(const CloseupLock&) = delete;
-    CloseupLock& operator=(const CloseupLock&) = delete;
+    ~CloseupLockBase() override = default;
+    CloseupLockBase(const CloseupLockBase&) = delete;
+    CloseupLockBase& operator=(const CloseupLockBase&) = delete;
 
     /// The only input: a dial's index (dial lock) or a key's value (window lock).
     /// @warning A dial lock does not test `_isSchedule`: the viewer does before it presses.
     /// An index outside the dials is ignored.
-    void PushButton(int s);
+    void PushButton(int s) override;
     /// Armed: the lock waits for input. True from construction until solved.
-    bool IsSchedule() const { return _isSchedule; }
+    bool IsSchedule() const override { return _isSchedule; }
     /// The per-frame judgement; call once per frame with the frame's duration.
     void Judge(float deltaSeconds);
     /// The entry equals an answer (in order and length) and the prerequisite holds.

@@ -11,7 +11,7 @@
 #include "engine/app/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
-#include "game/closeups/CloseupLock.h"
+#include "game/closeups/CloseupLockBase.h"
 
 namespace veyra::game {
 namespace {
@@ -40,10 +40,10 @@ struct FakeServices : LockServices {
 };
 
 /// A lock close-up reduced to the lock: judged every frame, opening recorded.
-class TestLockCloseup : public Component, public CloseupLock {
+class TestLockCloseup : public Component, public CloseupLockBase {
 public:
     TestLockCloseup(LockSettings s, std::vector<int> answer, std::vector<int> answer2 = {})
-        : CloseupLock(*this, std::move(s), std::move(answer), std::move(answer2)) {}
+        : CloseupLockBase(*this, std::move(s), std::move(answer), std::move(answer2)) {}
     void Update() override { Judge(Time::DeltaTime()); }
     void StartOpening() override { openedAt = Time::Now(); }
     void OnDialChanged(int index, int value) override { labels.push_back({index, value}); }

@@ -1,10 +1,10 @@
-#include "game/closeups/CloseupLock.h"
+#include "game/closeups/CloseupLockBase.h"
 
 #include <utility>
 
 #include "engine/core/Component.h"
+#include "game/closeups/RotateObject.h"
 #include "game/core/ActionManager.h"
-#include "game/core/Common.h"
 #include "game/core/ConditionManager.h"
 #include "game/core/ItemManager.h"
 #include "game/core/VibrationManager.h"
@@ -36,10 +36,7 @@ void LockServices::RemoveItem(ItemType type) {
 
 void LockServices::Vibrate() { VibrationManager::ShortVibration(); }
 
-void LockServices::BlockAndHide(float seconds) {
-    Common::TouchBlockWithTime(seconds);
-    if (hideButtons) hideButtons(seconds);
-}
+void LockServices::BlockAndHide(float seconds) { RotateObject::Block(seconds); }
 
 void LockServices::Delay(Component& owner, float seconds, std::function<void()> action) {
     owner.StartRoutine(ActionManager::DelayMethod(seconds, std::move(action)));
@@ -68,7 +65,7 @@ void Slide(std::vector<int>& window, int value) {
 
 }  // namespace
 
-CloseupLock::CloseupLock(Component& owner, LockSettings settings, std::vector<int> answer,
+CloseupLockBase::CloseupLockBase(Component& owner, LockSettings settings, std::vector<int> answer,
                          std::vector<int> answer2)
     : _correctList(std::move(answer)),
       _correctList2(std::move(answer2)),
@@ -85,7 +82,7 @@ CloseupLock::CloseupLock(Component& owner, LockSettings settings, std::vector<in
     }
 }
 
-int CloseupLock::NextDialValue(DialStep step, int value) {
+int CloseupLockBase::NextDialValue(DialStep step, int value) {
     switch (step) {
         case DialStep::UpTwo: return value == 8 ? 0 : value + 2;
         case DialStep::Down: return value == 0 ? 2 : value - 1;
@@ -94,17 +91,17 @@ int CloseupLock::NextDialValue(DialStep step, int value) {
     return value == 9 ? 0 : value + 1;
 }
 
-bool CloseupLock::UsingSecondWindow() const {
+bool CloseupLockBase::UsingSecondWindow() const {
     return settings_.typewriter && settings_.secondWindowFlag != ConditionType::Not &&
            services_->IsComplete(settings_.secondWindowFlag);
 }
 
-const std::vector<int>& CloseupLock::Entry() const {
+const std::vector<int>& CloseupLockBase::Entry() const {
     if (settings_.entry == LockEntry::Dial) return _currentList;
     return UsingSecondWindow() ? _arr2 : _arr;
 }
 
-void CloseupLock::PushButton(int s) {
+void CloseupLockBase::PushButton(int s) {
     if (settings_.entry == LockEntry::Dial) {
         if (s < 0 || static_cast<size_t>(s) >= _currentList.size()) return;
         const int next = NextDialValue(settings_.step, _currentList[static_cast<size_t>(s)]);
@@ -126,7 +123,7 @@ void CloseupLock::PushButton(int s) {
     if (settings_.vibrate) services_->Vibrate();
 }
 
-bool CloseupLock::PrerequisiteMet() const {
+bool CloseupLockBase::PrerequisiteMet() const {
     for (ItemType item : settings_.needsUsed)
         if (!services_->IsUsed(item)) return false;
     for (ItemType item : settings_.needsGot)
@@ -136,19 +133,19 @@ bool CloseupLock::PrerequisiteMet() const {
     return true;
 }
 
-bool CloseupLock::IsCorrect() const {
+bool CloseupLockBase::IsCorrect() const {
     if (settings_.neverOpens) return false;
     const std::vector<int>& entry = Entry();
     const bool matches = entry == _correctList || (!_correctList2.empty() && entry == _correctList2);
     return matches && PrerequisiteMet();
 }
 
-void CloseupLock::Judge(float deltaSeconds) {
+void CloseupLockBase::Judge(float deltaSeconds) {
     _time += deltaSeconds;
     if (_time > kJudgePause && _isSchedule && IsCorrect()) Succeed();
 }
 
-void CloseupLock::Succeed() {
+void CloseupLockBase::Succeed() {
     services_->BlockAndHide(settings_.blockTime);
     if (settings_.consumes != ItemType::Not) services_->RemoveItem(settings_.consumes);
     if (settings_.flag != ConditionType::Not) services_->Complete(settings_.flag);
