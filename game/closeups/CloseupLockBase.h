@@ -54,6 +54,9 @@ struct LockSettings {
     DialStep step = DialStep::Up;
     /// Places of the entry (dials, or window length).
     int places = 4;
+    /// A window's key values run from `firstKey` to `lastKey`.
+    int firstKey = 1;
+    int lastKey = 9;
     /// Value of every dial at rest (the valves rest at 2).
     int restValue = 0;
     /// A short vibration on each press.

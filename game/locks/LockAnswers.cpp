@@ -130,7 +130,7 @@ std::string CheckAnswer(const LockForm& form, const LockAnswer& a) {
 }
 
 bool LockAnswers::Parse(const std::string& text, const std::string& scene, std::map<std::string, LockAnswer>& locks,
-                        std::string& error) {
+                        std::string& error, const std::string& section) {
     using nlohmann::json;
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
@@ -138,8 +138,8 @@ bool LockAnswers::Parse(const std::string& text, const std::string& scene, std::
         return false;
     }
     auto it = doc.find(scene);
-    if (it == doc.end() || !it->is_object() || !it->contains("locks") || !(*it)["locks"].is_object()) {
-        error = "the answer file has no locks for " + scene;
+    if (it == doc.end() || !it->is_object() || !it->contains(section) || !(*it)[section].is_object()) {
+        error = "the answer file has no " + section + " for " + scene;
         return false;
     }
     auto strings = [](const json& j, const char* key, std::vector<std::string>& out) {
@@ -151,7 +151,7 @@ bool LockAnswers::Parse(const std::string& text, const std::string& scene, std::
         }
         return true;
     };
-    for (const auto& [name, e] : (*it)["locks"].items()) {
+    for (const auto& [name, e] : (*it)[section].items()) {
         LockAnswer a;
         a.lock = name;
         bool ok = e.is_object() && e.contains("answer");

@@ -91,8 +91,9 @@ public:
 
     /// Reads every lock entry of `scene` from the file's text. False with `error` set when
     /// the text is not the file's shape; entries are not checked against their forms.
+    /// `section` "closeups" reads the close-up locks' entries, which have the same shape.
     static bool Parse(const std::string& text, const std::string& scene, std::map<std::string, LockAnswer>& locks,
-                      std::string& error);
+                      std::string& error, const std::string& section = "locks");
 
     /// The checked entry of `lock` in `scene`, read from the asset. A missing file, a missing
     /// entry or one that does not fit the lock's form is logged and answers nothing.

@@ -11,7 +11,9 @@
 #include "engine/app/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "game/closeups/CloseupAnswers.h"
 #include "game/closeups/CloseupLockBase.h"
+#include "game/closeups/ContainerLocks.h"
 
 namespace veyra::game {
 namespace {
@@ -281,6 +283,65 @@ TEST_F(CloseupLockTest, TheTypewriterWritesItsSecondWindowOnceItsFlagIsComplete)
     lock->PushButton(7);
     EXPECT_EQ(lock->_arr, (std::vector<int>{0, 0, 0, 0, 0, 5}));
     EXPECT_EQ(lock->_arr2, (std::vector<int>{0, 0, 0, 0, 0, 0, 7}));
+}
+
+TEST_F(CloseupLockTest, EveryContainerAnswerFitsItsLockAndTheRightCodeOpensIt) {
+    struct Case {
+        const char* name;
+        LockSettings settings;
+    };
+    const Case cases[] = {
+        {"PenCase3d", PenCase3dLock()},
+        {"SchoolBag3d3", SchoolBag3d3Lock()},
+        {"SchoolBag3d", SchoolBag3dLock()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<LockAnswer> row = CloseupAnswers::Load(c.name, c.settings);
+        ASSERT_TRUE(row);
+        EXPECT_FALSE(row->clue.picture.empty());
+        for (ItemType item : c.settings.needsUsed) services.used.insert(item);
+        TestLockCloseup* lock = Make(c.settings, row->values);
+        EXPECT_NE(lock->Entry(), row->values);
+        // Entered as a player would: dials stepped from rest, keys pressed in order.
+        if (c.settings.entry == LockEntry::Dial) {
+            for (size_t i = 0; i < row->values.size(); ++i)
+                for (int n = 0; n < row->values[i]; ++n) lock->PushButton(static_cast<int>(i));
+        } else {
+            for (int v : row->values) lock->PushButton(v);
+        }
+        EXPECT_GT(FramesToSuccess(lock), 0);
+        EXPECT_TRUE(services.complete.count(c.settings.flag));
+    }
+}
+
+TEST_F(CloseupLockTest, AnswersThatCannotBeEnteredAreRefused) {
+    LockSettings even = Dials(3, DialStep::UpTwo);
+    LockSettings valves = Dials(3, DialStep::Down, 2);
+    struct Case {
+        const char* name;
+        LockSettings settings;
+        std::vector<int> answer;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"digits", Dials(4), {0, 0, 0, 9}, true},
+        {"too short", Dials(4), {1, 2, 3}, false},
+        {"a ten", Dials(2), {10, 0}, false},
+        {"rest entry", Dials(2), {0, 0}, false},
+        {"odd on even dials", even, {2, 3, 4}, false},
+        {"even", even, {8, 0, 2}, true},
+        {"valves", valves, {0, 1, 2}, true},
+        {"valves at rest", valves, {2, 2, 2}, false},
+        {"keys", Window(3), {1, 9, 9}, true},
+        {"key zero", Window(3), {0, 1, 2}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CloseupAnswers::Check(c.settings, c.answer).empty(), c.fits) << c.name;
+}
+
+TEST_F(CloseupLockTest, AMissingRowIsLoudAndAnswersNothing) {
+    EXPECT_FALSE(CloseupAnswers::Load("NoSuchLock", Dials(4)));
+    EXPECT_TRUE(log.Contains("Close-up lock NoSuchLock: no answer in the answer file"));
 }
 
 }  // namespace
