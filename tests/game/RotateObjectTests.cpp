@@ -21,6 +21,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/GameMain.h"
 #include "game/closeups/CloseUpParts.h"
+#include "game/closeups/CloseupLock.h"
+#include "game/closeups/ContainerLocks.h"
 #include "game/closeups/RotateObject.h"
 #include "game/closeups/RotateObjectTable.h"
 #include "game/core/ActionManager.h"
@@ -45,6 +47,13 @@ struct SchoolBag3d : FakeLock {
 };
 struct Typewriter3d : FakeLock {
     VEYRA_COMPONENT(Typewriter3d)
+};
+
+/// The shared close-up lock as the pen case carries it.
+struct SharedPenCase : Component, CloseupLock {
+    VEYRA_COMPONENT(PenCase3d)
+public:
+    SharedPenCase() : CloseupLock(*this, PenCase3dLock(), {1, 2, 3, 4, 5}) {}
 };
 
 class Viewer : public test::SaveFixture {
@@ -205,6 +214,13 @@ TEST_F(Viewer, DialTurnsAndPushesOnlyWhileItsLockWaits) {
     player->Tap("gold1");
     player->Advance(0.2);
     EXPECT_EQ(Euler("gold1"), glm::vec3(0, 0, 324));
+
+    // The shared close-up lock takes the same presses.
+    auto* shared = closeUp->AddComponent<SharedPenCase>();
+    player->Tap("gold1");
+    player->Advance(0.2);
+    EXPECT_EQ(shared->Entry().at(0), 1);
+    EXPECT_EQ(Euler("gold1"), glm::vec3(0, 0, 288));
 }
 
 TEST_F(Viewer, DialTurnsAfterADragButAKeyDoesNot) {
