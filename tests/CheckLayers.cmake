@@ -1,6 +1,6 @@
 # Fails when a source outside the platform layers includes SDL or FFmpeg directly, when
-# the engine includes the game, or when the program (PROGRAM, optional) needs FFmpeg at
-# start. Run as a test: cmake -DROOT=<checkout> [-DPROGRAM=<file>] -P CheckLayers.cmake
+# the engine includes the game, or when the program (PROGRAM, optional) links a library
+# that is to be opened on first use. Run as a test: cmake -DROOT=<checkout> [-DPROGRAM=<file>] -P CheckLayers.cmake
 set(allowed "engine/(platform|render|text|audio|video)/")
 file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/engine/*.h ${ROOT}/engine/*.cpp ${ROOT}/game/*.h ${ROOT}/game/*.cpp
      ${ROOT}/app/*.cpp)
@@ -19,11 +19,12 @@ foreach(source ${sources})
     endif()
   endforeach()
 endforeach()
-# The program itself must not need FFmpeg at start: it lives in the video module.
+# The program itself must not need FFmpeg (the video module), SDL_mixer or SDL_image at
+# start: they are opened on first use.
 if(PROGRAM)
   execute_process(COMMAND readelf -d ${PROGRAM} OUTPUT_VARIABLE dynamic RESULT_VARIABLE rc ERROR_QUIET)
-  if(rc EQUAL 0 AND dynamic MATCHES "NEEDED[^\n]*lib(avcodec|avformat|swscale|swresample)")
-    list(APPEND faults "${PROGRAM} needs FFmpeg at start; it belongs in the video module")
+  if(rc EQUAL 0 AND dynamic MATCHES "NEEDED[^\n]*(lib(avcodec|avformat|swscale|swresample)|SDL2_(mixer|image))")
+    list(APPEND faults "${PROGRAM} needs ${CMAKE_MATCH_1} at start; it is to be opened on first use")
   endif()
 endif()
 if(faults)

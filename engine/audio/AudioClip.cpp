@@ -44,14 +44,20 @@ bool ReadPlainWav(const std::filesystem::path& path, std::vector<int16_t>& out) 
         } else if (std::memcmp(tag, "data", 4) == 0) {
             if (!haveFormat || format != 1 || bits != 16 || rate != AudioClip::kMixRate || (channels != 1 && channels != 2))
                 return false;
-            std::vector<int16_t> pcm(size / 2);
-            if (!in.read(reinterpret_cast<char*>(pcm.data()), static_cast<std::streamsize>(pcm.size() * 2))) return false;
-            if (channels == 2) {
-                out = std::move(pcm);
-            } else {
-                out.resize(pcm.size() * 2);
-                for (size_t i = 0; i < pcm.size(); ++i) out[2 * i] = out[2 * i + 1] = pcm[i];
+            // Straight into the result: a mono file goes into its upper half and is spread to
+            // both sides in place (each sample is read before its slots are written).
+            const size_t count = size / 2;
+            out.resize(channels == 2 ? count : count * 2);
+            int16_t* read = out.data() + (channels == 2 ? 0 : count);
+            if (!in.read(reinterpret_cast<char*>(read), static_cast<std::streamsize>(count * 2))) {
+                out.clear();
+                return false;
             }
+            if (channels == 1)
+                for (size_t i = 0; i < count; ++i) {
+                    const int16_t sample = read[i];
+                    out[2 * i] = out[2 * i + 1] = sample;
+                }
             return true;
         } else {
             in.seekg(size + (size & 1), std::ios::cur);

@@ -9,15 +9,57 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/platform/SharedLibrary.h"
 
 namespace veyra {
+
+namespace {
+
+/// SDL_mixer, opened when the sound device first opens (see SharedLibrary.h): headless runs
+/// never load it and the many decoders it brings.
+struct MixFunctions {
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_ChannelFinished) ChannelFinished = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_QuickLoad_RAW) QuickLoad_RAW = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+};
+MixFunctions g_mix;
+
+/// Binds `g_mix` once; false, with `error` set, when SDL_mixer can't be loaded.
+bool LoadMixFunctions(std::string& error) {
+    static std::string failure;
+    static const bool loaded = [] {
+        void* library = OpenSharedLibrary("libSDL2_mixer-2.0.so.0", failure);
+        return library &&
+               FindFunction(library, "Mix_OpenAudio", g_mix.OpenAudio, failure) &&
+               FindFunction(library, "Mix_QuerySpec", g_mix.QuerySpec, failure) &&
+               FindFunction(library, "Mix_AllocateChannels", g_mix.AllocateChannels, failure) &&
+               FindFunction(library, "Mix_ChannelFinished", g_mix.ChannelFinished, failure) &&
+               FindFunction(library, "Mix_HaltChannel", g_mix.HaltChannel, failure) &&
+               FindFunction(library, "Mix_CloseAudio", g_mix.CloseAudio, failure) &&
+               FindFunction(library, "Mix_FreeChunk", g_mix.FreeChunk, failure) &&
+               FindFunction(library, "Mix_QuickLoad_RAW", g_mix.QuickLoad_RAW, failure) &&
+               FindFunction(library, "Mix_Volume", g_mix.Volume, failure) &&
+               FindFunction(library, "Mix_PlayChannel", g_mix.PlayChannel, failure);
+    }();
+    if (!loaded) error = "SDL_mixer: " + failure;
+    return loaded;
+}
+
+}  // namespace
 
 struct SdlMixer::Chunk {
     std::weak_ptr<AudioClip> clip;
     std::vector<Uint8> pcm;
     Mix_Chunk* chunk = nullptr;
     ~Chunk() {
-        if (chunk) Mix_FreeChunk(chunk);
+        if (chunk) g_mix.FreeChunk(chunk);
     }
 };
 
@@ -54,26 +96,31 @@ std::unique_ptr<SdlMixer> SdlMixer::Open(MixerLayout layout) {
         LogWarning(std::string("No sound device (") + SDL_GetError() + "); sound is off.");
         return nullptr;
     }
-    if (Mix_OpenAudio(AudioClip::kMixRate, AUDIO_S16SYS, AudioClip::kMixChannels, 1024) != 0) {
-        LogWarning(std::string("Can't open the sound device (") + Mix_GetError() + "); sound is off.");
+    if (std::string error; !LoadMixFunctions(error)) {
+        LogWarning("Can't open the sound device (" + error + "); sound is off.");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    if (g_mix.OpenAudio(AudioClip::kMixRate, AUDIO_S16SYS, AudioClip::kMixChannels, 1024) != 0) {
+        LogWarning(std::string("Can't open the sound device (") + SDL_GetError() + "); sound is off.");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     std::unique_ptr<SdlMixer> mixer(new SdlMixer(layout));
-    Mix_QuerySpec(&mixer->deviceRate_, &mixer->deviceFormat_, &mixer->deviceChannels_);
-    Mix_AllocateChannels(layout.Total());
+    g_mix.QuerySpec(&mixer->deviceRate_, &mixer->deviceFormat_, &mixer->deviceChannels_);
+    g_mix.AllocateChannels(layout.Total());
     mixer->ends_ = std::make_unique<EndReports>();
     mixer->ends_->serial = std::make_unique<std::atomic<uint32_t>[]>(static_cast<size_t>(layout.Total()));
     g_ends = mixer->ends_.get();
-    Mix_ChannelFinished(&OnChannelFinished);
+    g_mix.ChannelFinished(&OnChannelFinished);
     return mixer;
 }
 
 SdlMixer::~SdlMixer() {
-    Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
+    g_mix.ChannelFinished(nullptr);
+    g_mix.HaltChannel(-1);
     chunks_.clear();
-    Mix_CloseAudio();
+    g_mix.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_ends = nullptr;  // the audio thread has stopped
 }
@@ -103,7 +150,7 @@ SdlMixer::Chunk* SdlMixer::ChunkFor(const std::shared_ptr<AudioClip>& clip, floa
         return nullptr;
     }
     chunk->pcm.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
-    chunk->chunk = Mix_QuickLoad_RAW(chunk->pcm.data(), static_cast<Uint32>(chunk->pcm.size()));
+    chunk->chunk = g_mix.QuickLoad_RAW(chunk->pcm.data(), static_cast<Uint32>(chunk->pcm.size()));
     if (!chunk->chunk) {
         chunks_.erase(key);
         return nullptr;
@@ -120,9 +167,9 @@ Voice SdlMixer::Play(const std::shared_ptr<AudioClip>& clip, const PlayParams& p
     if (!chunk) return {};
     Voice v = Claim(channel, clip, params);
     ends_->serial[channel] = v.serial;  // before playing: an end report carries this serial
-    Mix_Volume(channel, ToMixVolume(params.volume));
-    if (Mix_PlayChannel(channel, chunk->chunk, params.loop ? -1 : 0) < 0) {
-        LogWarning("Can't play the sound " + clip->name + ": " + Mix_GetError());
+    g_mix.Volume(channel, ToMixVolume(params.volume));
+    if (g_mix.PlayChannel(channel, chunk->chunk, params.loop ? -1 : 0) < 0) {
+        LogWarning("Can't play the sound " + clip->name + ": " + SDL_GetError());
         Release(channel);
         return {};
     }
@@ -132,13 +179,13 @@ Voice SdlMixer::Play(const std::shared_ptr<AudioClip>& clip, const PlayParams& p
 void SdlMixer::Stop(Voice voice) {
     if (!Find(voice)) return;
     Release(voice.channel);  // first, so the end report this halt makes is seen as stale
-    Mix_HaltChannel(voice.channel);
+    g_mix.HaltChannel(voice.channel);
 }
 
 void SdlMixer::SetVolume(Voice voice, float volume) {
     if (Channel* c = Find(voice)) {
         c->params.volume = volume;
-        Mix_Volume(voice.channel, ToMixVolume(volume));
+        g_mix.Volume(voice.channel, ToMixVolume(volume));
     }
 }
 

@@ -10,12 +10,33 @@
 
 #include "engine/core/SceneLoader.h"
 #include "engine/log/Log.h"
+#include "engine/platform/SharedLibrary.h"
 #include "engine/text/TextRenderer.h"
 
 namespace veyra {
 
 namespace {
 const char* kLabelFont = "NotoSansJP-VariableFont_wght";  // covers Latin, kana, kanji and hangul
+
+/// SDL_image, opened when the first picture file is read or written (see
+/// SharedLibrary.h): placeholders need no file, so many starts never load it.
+struct ImageFunctions {
+    decltype(&IMG_Load) Load = nullptr;
+    decltype(&IMG_SavePNG) SavePNG = nullptr;
+};
+
+/// The bound functions, or null with `error` set when SDL_image can't be loaded.
+const ImageFunctions* Images(std::string& error) {
+    static ImageFunctions functions;
+    static std::string failure;
+    static const bool loaded = [] {
+        void* library = OpenSharedLibrary("libSDL2_image-2.0.so.0", failure);
+        return library && FindFunction(library, "IMG_Load", functions.Load, failure) &&
+               FindFunction(library, "IMG_SavePNG", functions.SavePNG, failure);
+    }();
+    if (!loaded) error = "SDL_image: " + failure;
+    return loaded ? &functions : nullptr;
+}
 
 /// Copies an SDL surface (any format) into a texture, top row first.
 std::shared_ptr<Texture> FromSurface(SDL_Surface* surface) {
@@ -71,9 +92,11 @@ void Blit(Texture& dst, const Texture& src, int left, int top) {
 }  // namespace
 
 std::shared_ptr<Texture> LoadPictureFile(const std::filesystem::path& path, std::string& error) {
-    SDL_Surface* surface = IMG_Load(path.string().c_str());
+    std::string why;
+    const ImageFunctions* images = Images(why);
+    SDL_Surface* surface = images ? images->Load(path.string().c_str()) : nullptr;
     if (!surface) {
-        error = "cannot read picture " + path.string() + ": " + IMG_GetError();
+        error = "cannot read picture " + path.string() + ": " + (images ? SDL_GetError() : why);
         return nullptr;
     }
     auto texture = FromSurface(surface);
@@ -138,8 +161,10 @@ bool SavePng(const Texture& texture, const std::string& path) {
         LogError("SavePng " + path + ": " + SDL_GetError());
         return false;
     }
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) LogError("SavePng " + path + ": " + IMG_GetError());
+    std::string why;
+    const ImageFunctions* images = Images(why);
+    bool ok = images && images->SavePNG(surface, path.c_str()) == 0;
+    if (!ok) LogError("SavePng " + path + ": " + (images ? SDL_GetError() : why));
     SDL_FreeSurface(surface);
     return ok;
 }

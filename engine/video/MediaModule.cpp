@@ -1,8 +1,8 @@
 #include "engine/video/MediaModule.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
+
+#include "engine/platform/SharedLibrary.h"
 
 namespace veyra::media {
 namespace fs = std::filesystem;
@@ -31,13 +31,14 @@ fs::path ProgramFolder() {
 const Api* OpenIn(const fs::path& folder, std::string& error) {
     if (folder.empty()) return nullptr;
     const fs::path file = folder / kFileName;
-    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    std::string why;
+    void* handle = OpenSharedLibrary(file, why);
     if (!handle) {
-        if (const char* why = dlerror(); why && fs::exists(file)) error += std::string("; ") + why;
+        if (fs::exists(file)) error += "; " + why;
         return nullptr;
     }
-    auto entry = reinterpret_cast<const Api* (*)()>(dlsym(handle, kEntryPoint));
-    const Api* api = entry ? entry() : nullptr;
+    const Api* (*entry)() = nullptr;
+    const Api* api = FindFunction(handle, kEntryPoint, entry, why) ? entry() : nullptr;
     if (!api || api->version != kApiVersion) {
         error += "; " + file.string() + " is not a video module of this build";
         return nullptr;  // the handle stays open: a library may not like being closed
