@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <optional>
 
 #include "engine/assets/AssetManager.h"
 #include "engine/log/Log.h"
@@ -12,20 +13,27 @@
 namespace veyra {
 namespace {
 
-/// Decodes the first audio stream of `path` into interleaved 16-bit PCM in the mixer format.
-/// Reads a plain 16-bit PCM WAV at the mix rate directly (the placeholder tones and most
-/// effect files), which is far cheaper than opening a decoder per file. False when the file
-/// is anything else; the general decoder then takes it.
-bool ReadPlainWav(const std::filesystem::path& path, std::vector<int16_t>& out) {
-    if (path.extension() != ".wav") return false;
+/// Where a plain 16-bit PCM WAV at the mix rate keeps its samples.
+struct PlainWav {
+    std::streamoff offset = 0;  ///< of the data chunk's first sample
+    size_t count = 0;           ///< samples in the file (all channels)
+    int channels = 0;           ///< 1 or 2
+};
+
+/// Reads the header of a plain 16-bit PCM WAV at the mix rate (the placeholder tones and
+/// most effect files), which is far cheaper than opening a decoder per file. Nothing when
+/// the file is anything else, or shorter than its data chunk says; the general decoder
+/// then takes it.
+std::optional<PlainWav> FindPlainWav(const std::filesystem::path& path) {
+    if (path.extension() != ".wav") return std::nullopt;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in) return std::nullopt;
     auto u32 = [&](uint32_t& v) { return static_cast<bool>(in.read(reinterpret_cast<char*>(&v), 4)); };
     char tag[4];
     uint32_t size = 0;
     if (!in.read(tag, 4) || std::memcmp(tag, "RIFF", 4) != 0 || !u32(size) || !in.read(tag, 4) ||
         std::memcmp(tag, "WAVE", 4) != 0)
-        return false;
+        return std::nullopt;
     uint16_t format = 0, channels = 0, bits = 0;
     uint32_t rate = 0;
     bool haveFormat = false;
@@ -43,27 +51,36 @@ bool ReadPlainWav(const std::filesystem::path& path, std::vector<int16_t>& out) 
             haveFormat = true;
         } else if (std::memcmp(tag, "data", 4) == 0) {
             if (!haveFormat || format != 1 || bits != 16 || rate != AudioClip::kMixRate || (channels != 1 && channels != 2))
-                return false;
-            // Straight into the result: a mono file goes into its upper half and is spread to
-            // both sides in place (each sample is read before its slots are written).
-            const size_t count = size / 2;
-            out.resize(channels == 2 ? count : count * 2);
-            int16_t* read = out.data() + (channels == 2 ? 0 : count);
-            if (!in.read(reinterpret_cast<char*>(read), static_cast<std::streamsize>(count * 2))) {
-                out.clear();
-                return false;
-            }
-            if (channels == 1)
-                for (size_t i = 0; i < count; ++i) {
-                    const int16_t sample = read[i];
-                    out[2 * i] = out[2 * i + 1] = sample;
-                }
-            return true;
+                return std::nullopt;
+            PlainWav wav{in.tellg(), size / 2, channels};
+            std::error_code ec;
+            const auto length = std::filesystem::file_size(path, ec);
+            if (ec || wav.offset < 0 || length < static_cast<uintmax_t>(wav.offset) + wav.count * 2) return std::nullopt;
+            return wav;
         } else {
             in.seekg(size + (size & 1), std::ios::cur);
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+/// Reads a plain WAV's samples in the mixer format. Straight into the result: a mono file
+/// goes into its upper half and is spread to both sides in place (each sample is read
+/// before its slots are written).
+bool ReadPlainWav(const std::filesystem::path& path, const PlainWav& wav, std::vector<int16_t>& out) {
+    std::ifstream in(path, std::ios::binary);
+    out.resize(wav.channels == 2 ? wav.count : wav.count * 2);
+    int16_t* read = out.data() + (wav.channels == 2 ? 0 : wav.count);
+    if (!in.seekg(wav.offset) || !in.read(reinterpret_cast<char*>(read), static_cast<std::streamsize>(wav.count * 2))) {
+        out.clear();
+        return false;
+    }
+    if (wav.channels == 1)
+        for (size_t i = 0; i < wav.count; ++i) {
+            const int16_t sample = read[i];
+            out[2 * i] = out[2 * i + 1] = sample;
+        }
+    return true;
 }
 
 /// Any other sound file goes through the video module's decoder.
@@ -78,20 +95,42 @@ float AudioClip::Length() const {
     return sampleRate > 0 ? static_cast<float>(static_cast<double>(Frames()) / sampleRate) : 0.0f;
 }
 
+struct AudioClip::Deferred {
+    std::filesystem::path path;
+    PlainWav wav;
+};
+
+const std::vector<int16_t>& AudioClip::Samples() const {
+    if (auto deferred = std::move(deferred_)) {
+        if (!ReadPlainWav(deferred->path, deferred->wav, samples_)) {
+            LogError("Can't read the sound " + deferred->path.string() + "; it plays as silence");
+            samples_.assign(frames_ * static_cast<size_t>(channels), 0);
+        }
+    }
+    return samples_;
+}
+
 std::shared_ptr<AudioClip> AudioClip::FromPcm(std::string name, int sampleRate, int channels,
                                               std::vector<int16_t> samples) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
     clip->sampleRate = sampleRate;
     clip->channels = channels;
-    clip->samples = std::move(samples);
+    clip->samples_ = std::move(samples);
+    clip->frames_ = channels > 0 ? clip->samples_.size() / static_cast<size_t>(channels) : 0;
     return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path) {
+    if (auto wav = FindPlainWav(path)) {
+        auto clip = FromPcm(path.stem().string(), kMixRate, kMixChannels, {});
+        clip->frames_ = wav->count / static_cast<size_t>(wav->channels);
+        clip->deferred_ = std::make_shared<const Deferred>(Deferred{path, *wav});
+        return clip;
+    }
     std::vector<int16_t> pcm;
     std::string error;
-    if (!ReadPlainWav(path, pcm) && !Decode(path, pcm, error)) {
+    if (!Decode(path, pcm, error)) {
         LogError("Can't load the sound " + path.string() + ": " + error);
         return nullptr;
     }
@@ -114,7 +153,8 @@ size_t PitchedFrames(size_t frames, float pitch) {
 std::vector<int16_t> ResamplePitch(const AudioClip& clip, float pitch) {
     const size_t frames = clip.Frames();
     const size_t outFrames = PitchedFrames(frames, pitch);
-    if (outFrames == frames) return clip.samples;
+    const std::vector<int16_t>& samples = clip.Samples();  // may read the file now
+    if (outFrames == frames) return samples;
     const size_t ch = static_cast<size_t>(clip.channels);
     std::vector<int16_t> out(outFrames * ch);
     for (size_t i = 0; i < outFrames; ++i) {
@@ -123,7 +163,7 @@ std::vector<int16_t> ResamplePitch(const AudioClip& clip, float pitch) {
         size_t b = std::min(a + 1, frames - 1);
         double t = at - static_cast<double>(a);
         for (size_t c = 0; c < ch; ++c) {
-            double v = clip.samples[a * ch + c] * (1.0 - t) + clip.samples[b * ch + c] * t;
+            double v = samples[a * ch + c] * (1.0 - t) + samples[b * ch + c] * t;
             out[i * ch + c] = static_cast<int16_t>(std::lround(v));
         }
     }

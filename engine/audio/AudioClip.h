@@ -2,7 +2,10 @@
 /// A sound held in memory as 16-bit PCM.
 ///
 /// Files are decoded once, at load, into the mixer format (`kMixRate` Hz, `kMixChannels`
-/// channels, interleaved signed 16-bit), so nothing is decoded while the game plays.
+/// channels, interleaved signed 16-bit), so nothing is decoded while the game plays. A
+/// plain WAV already in that format (the placeholder tones, most effects) only has its
+/// header read at load; its samples are read on first use, so that a start loading
+/// hundreds of clips reads none it does not play.
 /// Clips made with `FromPcm` keep the rate and channel count they were given; the mixer
 /// converts them when they are first played.
 
@@ -26,10 +29,12 @@ public:
     std::string name;
     int sampleRate = kMixRate;
     int channels = kMixChannels;
-    std::vector<int16_t> samples;  ///< interleaved, `channels` values per frame
 
-    /// Sample frames (one value per channel each).
-    size_t Frames() const { return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0; }
+    /// Interleaved, `channels` values per frame; `Frames()` frames. Reads a WAV file's
+    /// samples on the first call (a read that fails then is logged and gives silence).
+    const std::vector<int16_t>& Samples() const;
+    /// Sample frames (one value per channel each), known without reading the samples.
+    size_t Frames() const { return frames_; }
     /// Seconds at pitch 1.
     float Length() const;
 
@@ -42,6 +47,12 @@ public:
     /// extension, kept exactly: "bell.m4a.wav" gives "bell.m4a", "naku_ short.wav" gives
     /// "naku_ short". Files that fail to decode are logged and left out.
     static std::map<std::string, std::shared_ptr<AudioClip>> LoadFolder(const std::string& builtinFolder);
+
+private:
+    struct Deferred;
+    mutable std::vector<int16_t> samples_;
+    mutable std::shared_ptr<const Deferred> deferred_;  ///< a WAV file still to read
+    size_t frames_ = 0;
 };
 
 /// `clip` played at `pitch`: resampled by linear interpolation to `PitchedFrames` frames,

@@ -54,21 +54,33 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* surface) {
     return texture;
 }
 
+enum class Shape { Rect, Circle, RoundRect, Frame };
+
+Shape ShapeNamed(const std::string& shape) {
+    if (shape == "circle") return Shape::Circle;
+    if (shape == "roundrect") return Shape::RoundRect;
+    if (shape == "frame") return Shape::Frame;
+    return Shape::Rect;
+}
+
 /// Whether (x, y) (pixel centre, from the top-left) lies inside the shape.
-bool InsideShape(const std::string& shape, int x, int y, int w, int h) {
+bool InsideShape(Shape shape, int x, int y, int w, int h) {
     float px = x + 0.5f, py = y + 0.5f;
-    if (shape == "circle") {
-        float dx = (px - w * 0.5f) / (w * 0.5f), dy = (py - h * 0.5f) / (h * 0.5f);
-        return dx * dx + dy * dy <= 1.0f;
-    }
-    if (shape == "roundrect") {
-        float r = std::min(w, h) / 6.0f;
-        float cx = std::clamp(px, r, w - r), cy = std::clamp(py, r, h - r);
-        return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
-    }
-    if (shape == "frame") {
-        int t = std::max(2, std::min(w, h) / 12);
-        return x < t || y < t || x >= w - t || y >= h - t;
+    switch (shape) {
+        case Shape::Circle: {
+            float dx = (px - w * 0.5f) / (w * 0.5f), dy = (py - h * 0.5f) / (h * 0.5f);
+            return dx * dx + dy * dy <= 1.0f;
+        }
+        case Shape::RoundRect: {
+            float r = std::min(w, h) / 6.0f;
+            float cx = std::clamp(px, r, w - r), cy = std::clamp(py, r, h - r);
+            return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
+        }
+        case Shape::Frame: {
+            int t = std::max(2, std::min(w, h) / 12);
+            return x < t || y < t || x >= w - t || y >= h - t;
+        }
+        case Shape::Rect: break;
     }
     return true;
 }
@@ -121,9 +133,10 @@ std::shared_ptr<Texture> MakePlaceholder(const std::string& key, const nlohmann:
     Rgba fill{byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)};
     auto texture = std::make_shared<Texture>(w, h);
     auto& pixels = texture->TopDownPixels();
+    const Shape drawn = ShapeNamed(shape);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (InsideShape(shape, x, y, w, h)) pixels[static_cast<size_t>(y) * w + x] = fill;
+            if (InsideShape(drawn, x, y, w, h)) pixels[static_cast<size_t>(y) * w + x] = fill;
 
     // Roots without fonts (test folders) get unlabelled placeholders.
     if (!label.empty() && AssetManager::Current().Find(AssetKind::Font, kLabelFont)) {

@@ -180,9 +180,9 @@ void VideoPlayer::StartAudio(VideoAudioOutputMode mode, AudioSource* source) {
     const size_t from = static_cast<size_t>(std::llround(time_ * sound->sampleRate));
     if (from >= sound->Frames()) return;
     if (from > 0) {
-        auto first = sound->samples.begin() + static_cast<std::ptrdiff_t>(from * sound->channels);
+        auto first = sound->Samples().begin() + static_cast<std::ptrdiff_t>(from * sound->channels);
         sound = AudioClip::FromPcm(sound->name, sound->sampleRate, sound->channels,
-                                   std::vector<int16_t>(first, sound->samples.end()));
+                                   std::vector<int16_t>(first, sound->Samples().end()));
     }
     output_.clip = sound;
     if (mode == VideoAudioOutputMode::Direct) {

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -229,8 +230,23 @@ TEST_F(AudioFiles, PlainWavReaderMatchesTheGeneralDecoder) {
     auto direct = AudioClip::LoadFile(dir.Path() / "a/tone.wav");
     auto decoded = AudioClip::LoadFile(dir.Path() / "a/tone.bin");
     ASSERT_TRUE(direct && decoded);
-    EXPECT_EQ(direct->samples, decoded->samples);
+    EXPECT_EQ(direct->Samples(), decoded->Samples());
     EXPECT_EQ(direct->Frames(), tones::SynthEffect("itemGet").size());
+}
+
+TEST_F(AudioFiles, AWavIsReadOnFirstUseAndOneGoneByThenPlaysSilent) {
+    WriteTone("a/tone.wav", "itemGet");
+    auto clip = AudioClip::LoadFile(dir.Path() / "a/tone.wav");
+    ASSERT_TRUE(clip);
+    const size_t frames = clip->Frames();  // known from the header alone
+    ASSERT_GT(frames, 0u);
+    std::filesystem::remove(dir.Path() / "a/tone.wav");
+    LogCapture log;
+    const auto& samples = clip->Samples();
+    EXPECT_EQ(samples.size(), frames * AudioClip::kMixChannels);
+    EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](int16_t v) { return v == 0; }));
+    EXPECT_TRUE(log.Contains("Can't read the sound", LogKind::Error));
+    EXPECT_EQ(ResamplePitch(*clip, 1.5f).size(), PitchedFrames(frames, 1.5f) * AudioClip::kMixChannels);
 }
 
 TEST_F(AudioFiles, AudioAssetsLoadByManifestKey) {

@@ -192,7 +192,7 @@ TEST_F(VideoTest, SoundRoutedToAnAudioSourcePlaysThereAtItsVolume) {
     ASSERT_TRUE(source->clip);
     EXPECT_EQ(source->clip->sampleRate, AudioClip::kMixRate);
     EXPECT_NEAR(source->clip->Length(), player->Length(), 0.05);
-    auto loudest = std::max_element(source->clip->samples.begin(), source->clip->samples.end(),
+    auto loudest = std::max_element(source->clip->Samples().begin(), source->clip->Samples().end(),
                                     [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); });
     EXPECT_GT(std::abs(*loudest), 1000);  // the placeholder's tone, not silence
     ASSERT_EQ(Fake().Played().size(), 1u);
