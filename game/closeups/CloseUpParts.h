@@ -16,9 +16,8 @@ class GameObject;
 
 namespace veyra::game {
 
-/// A close-up that holds a lock the viewer's dial and key rows feed. The shared close-up
-/// lock (`CloseupLock`, CloseupLock.h) is reached directly; this interface is for any
-/// other class that takes the viewer's presses.
+/// A close-up that holds a lock the viewer's dial and key rows feed (the shared close-up
+/// lock, CloseupLockBase.h, implements it).
 class CloseUpLock {
 public:
     virtual ~CloseUpLock() = default;

@@ -8,7 +8,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/closeups/CloseUpParts.h"
-#include "game/closeups/CloseupLock.h"
 #include "game/closeups/RotateObject.h"
 #include "game/core/BonusManager.h"
 #include "game/core/SoundManager.h"
@@ -26,30 +25,17 @@ std::vector<std::string> Numbered(const std::string& before, int first, int last
 
 void PlaySe(const std::string& clip) { PlayViewerSe(clip); }
 
-/// The lock of a class row: the shared close-up lock, or any class with the viewer's lock
-/// interface. Null when the class has none.
-struct Lock {
-    CloseupLock* shared = nullptr;
-    CloseUpLock* other = nullptr;
-    explicit operator bool() const { return shared || other; }
-    void PushButton(int index) const {
-        if (shared) shared->PushButton(index);
-        else if (other) other->PushButton(index);
-    }
-};
-
 /// The lock of a class row, when the class has one and it waits for input.
-Lock WaitingLock(Component* closeUp) {
-    Lock lock{dynamic_cast<CloseupLock*>(closeUp), dynamic_cast<CloseUpLock*>(closeUp)};
-    bool waiting = lock.shared ? lock.shared->IsSchedule() : lock.other && lock.other->IsSchedule();
-    return waiting ? lock : Lock{};
+CloseUpLock* WaitingLock(Component* closeUp) {
+    auto* lock = dynamic_cast<CloseUpLock*>(closeUp);
+    return lock && lock->IsSchedule() ? lock : nullptr;
 }
 
 /// Calls the lock's PushButton after `delay`, unless its close-up is gone by then.
-void PushLater(Component* closeUp, Lock lock, int index, float delay = 0.05f) {
+void PushLater(Component* closeUp, CloseUpLock* lock, int index, float delay = 0.05f) {
     Ref<Component> alive(closeUp);
     Tween::DelayedCall(delay, [alive, lock, index] {
-        if (alive) lock.PushButton(index);
+        if (alive) lock->PushButton(index);
     });
 }
 
@@ -66,7 +52,7 @@ struct DialTurn {
 /// sound, the part turned by exactly the amount in 0.05 s, and PushButton 0.05 s later.
 auto DialPress(DialTurn turn, const char* clip = SoundManager::SWITCH1) {
     return [turn, clip](RotateObject& part, Component* closeUp, int index) {
-        Lock lock = WaitingLock(closeUp);
+        CloseUpLock* lock = WaitingLock(closeUp);
         if (!lock) return;
         RotateObject::BlockOnly(0.05f);
         PlaySe(clip);
@@ -120,7 +106,7 @@ auto ClockButton(const char* renamed, float y, const char* clip) {
 
 void NineKey(RotateObject& part, Component* closeUp, int index) {
     if (part.isDragging) return;
-    Lock lock = WaitingLock(closeUp);
+    CloseUpLock* lock = WaitingLock(closeUp);
     if (!lock) return;
     RotateObject::BlockOnly(0.05f);
     PlaySe(SoundManager::SWITCH1);
@@ -132,7 +118,7 @@ void NineKey(RotateObject& part, Component* closeUp, int index) {
 }
 
 void TrumpetValve(RotateObject& part, Component* closeUp, int index) {
-    Lock lock = WaitingLock(closeUp);
+    CloseUpLock* lock = WaitingLock(closeUp);
     if (!lock) return;
     RotateObject::BlockOnly(0.05f);
     float y = part.transform().LocalPosition().y;
@@ -143,12 +129,12 @@ void TrumpetValve(RotateObject& part, Component* closeUp, int index) {
     Tween::DelayedCall(0.05f, [alive, lock, index, clip] {
         if (!alive) return;
         PlaySe(clip);
-        lock.PushButton(index);
+        lock->PushButton(index);
     });
 }
 
 void TypewriterKey(RotateObject& part, Component* closeUp, int) {
-    Lock lock = WaitingLock(closeUp);
+    CloseUpLock* lock = WaitingLock(closeUp);
     if (!lock) return;
     RotateObject::BlockOnly(0.05f);
     PlaySe(Random::Range(0, 3) == 0 ? "se_TypeWriter1" : "se_TypeWriter3");

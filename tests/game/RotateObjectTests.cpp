@@ -21,7 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/GameMain.h"
 #include "game/closeups/CloseUpParts.h"
-#include "game/closeups/CloseupLock.h"
+#include "game/closeups/CloseupLockBase.h"
 #include "game/closeups/ContainerLocks.h"
 #include "game/closeups/RotateObject.h"
 #include "game/closeups/RotateObjectTable.h"
@@ -50,10 +50,10 @@ struct Typewriter3d : FakeLock {
 };
 
 /// The shared close-up lock as the pen case carries it.
-struct SharedPenCase : Component, CloseupLock {
+struct SharedPenCase : Component, CloseupLockBase {
     VEYRA_COMPONENT(PenCase3d)
 public:
-    SharedPenCase() : CloseupLock(*this, PenCase3dLock(), {1, 2, 3, 4, 5}) {}
+    SharedPenCase() : CloseupLockBase(*this, PenCase3dLock(), {1, 2, 3, 4, 5}) {}
 };
 
 class Viewer : public test::SaveFixture {
