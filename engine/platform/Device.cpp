@@ -235,6 +235,7 @@ VEYRA_PROCESS_RESET(device) {
     g_backend.reset();
     g_notifications.reset();
     g_languageOverride.reset();
+    g_platform = DevicePlatform::Android;
 }
 
 }  // namespace veyra

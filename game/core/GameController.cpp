@@ -1,5 +1,6 @@
 #include "game/core/GameController.h"
 
+#include "engine/core/ProcessState.h"
 #include <algorithm>
 #include <map>
 
@@ -256,6 +257,13 @@ Routine GameController::TakeScreenShot() {
     co_await WaitSeconds(0.2f);
     if (block) Destroy(block.Get());
     showPanels(true);
+}
+
+VEYRA_PROCESS_RESET(controller_statics) {
+    GameController::touchPoint = glm::vec3(0.0f);
+    GameController::firstTouchPoint = glm::vec3(0.0f);
+    GameController::showNextHint = {};
+    GameController::showMemo = {};
 }
 
 }  // namespace veyra::game

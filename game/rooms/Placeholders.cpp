@@ -5,6 +5,7 @@
 #include "game/core/GameController.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SentenceManager.h"
+#include "game/rooms/Draggable.h"
 #include "game/rooms/GameManager.h"
 #include "game/rooms/MessageFrame.h"
 
@@ -19,6 +20,30 @@ void PlaceholderView::OnStarted() {
     Load();
 }
 
+namespace {
+
+PlaceholderHotspot* DropTarget(const GameObject* view) {
+    if (Draggable::target.empty() || Draggable::target == "ItemSprite") return nullptr;
+    GameObject* spot = view->FindDescendant(Draggable::target);
+    return spot ? spot->GetComponent<PlaceholderHotspot>() : nullptr;
+}
+
+}  // namespace
+
+bool PlaceholderView::CanMix() {
+    ItemManager* items = ItemManager::instance();
+    PlaceholderHotspot* spot = DropTarget(gameObject());
+    return items && spot && spot->_accepts != 0 && items->_currentItemType == static_cast<ItemType>(spot->_accepts);
+}
+
+void PlaceholderView::Mix() {
+    PlaceholderHotspot* spot = DropTarget(gameObject());
+    ItemManager* items = ItemManager::instance();
+    if (!spot || !items) return;
+    items->RemoveItem(static_cast<ItemType>(spot->_accepts));
+    if (GameObject* done = spot->gameObject()->FindChild("done")) done->SetActive(true);
+}
+
 void PlaceholderHotspot::Reflect(FieldVisitor& f) {
     f.Field(VEYRA_FIELD(_opens));
     f.Field(VEYRA_FIELD(_pickup));
@@ -26,6 +51,7 @@ void PlaceholderHotspot::Reflect(FieldVisitor& f) {
     f.Field(VEYRA_FIELD(_hiddenButtons));
     f.Field(VEYRA_FIELD(_blackFade));
     f.Field(VEYRA_FIELD(_closeCount));
+    f.Field(VEYRA_FIELD(_accepts));
 }
 
 void PlaceholderHotspot::OnCreated() {

@@ -25,6 +25,10 @@ public:
 
     void Load() override { ++loads; }
     void Close() override { ++closes; }
+    /// True when the hotspot named by the drop's target takes the selected item.
+    bool CanMix() override;
+    /// The hotspot takes the item: used up, its "done" child shown.
+    void Mix() override;
     void Reflect(FieldVisitor& f) override { f.Field(VEYRA_FIELD(_wall)); }
     void OnStarted() override;
 
@@ -46,6 +50,7 @@ public:
     float _hiddenButtons = 0.0f;
     float _blackFade = 0.0f;
     int _closeCount = 0;
+    int _accepts = 0;
 
     void Reflect(FieldVisitor& f) override;
     void OnCreated() override;

@@ -8,10 +8,12 @@
 #include "game/core/GameController.h"
 #include "game/core/ItemSeams.h"
 #include "game/core/SentenceManager.h"
+#include "game/rooms/CloseUpRouter.h"
 #include "game/rooms/Draggable.h"
 #include "game/rooms/GameManager.h"
 #include "game/rooms/GameSprite.h"
 #include "game/rooms/ItemList.h"
+#include "game/rooms/ItemSprite.h"
 #include "game/rooms/MessageFrame.h"
 #include "game/rooms/Placeholders.h"
 
@@ -43,6 +45,9 @@ void ConnectSeams() {
     s.fadeOutPicture = [](GameObject* object, float seconds) {
         if (Graphic* picture = object ? object->GetComponent<Graphic>() : nullptr) tweens::Fade(picture, 0.0f, seconds);
     };
+    s.showItemSprite = &CloseUpRouter::ShowItemSprite;
+    s.closeItemSprite = &CloseUpRouter::CloseItemSprite;
+    s.currentItemSpriteType = &CloseUpRouter::GetCurrentItemSpriteType;
     s.preloadPicture = [](const std::string& key) {
         if (!key.empty()) AssetManager::Current().LoadAsync<Texture>(key, nullptr);
     };
@@ -56,6 +61,7 @@ void RegisterRoomsComponents() {
     ComponentRegistry::Register<ItemList>();
     ComponentRegistry::Register<Draggable>();
     ComponentRegistry::Register<MessageFrame>();
+    ComponentRegistry::Register<ItemSprite>();
     ComponentRegistry::Register<PlaceholderView>();
     ComponentRegistry::Register<PlaceholderHotspot>();
     ComponentRegistry::Register<PlaceholderMenu>();

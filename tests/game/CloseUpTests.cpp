@@ -1,0 +1,209 @@
+// The close-up router and the flat close-up on the real "GameScene": routing, one close-up
+// at a time (also while one is loading), captions, closing into the slot, the picture
+// change, and the toast over a close-up.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "RoomsTestSupport.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/BonusManager.h"
+#include "game/core/SentenceManager.h"
+#include "game/rooms/CloseUpRouter.h"
+#include "game/rooms/ItemSprite.h"
+#include "game/rooms/MessageFrame.h"
+
+namespace veyra::game::test {
+namespace {
+
+using I = ItemType;
+
+class CloseUpTest : public RoomsFixture {
+protected:
+    void SetUp() override {
+        CloseUpRouter::ResetForTests();
+        OpenRoom();
+        engine.Advance(2.1);
+    }
+    void TearDown() override { CloseUpRouter::ResetForTests(); }
+    ItemSprite* Open() {
+        GameObject* o = Items()._itemSprite.Get();
+        return o ? o->GetComponent<ItemSprite>() : nullptr;
+    }
+    int CloseUpsInPanel() {
+        int n = 0;
+        for (GameObject* o : engine.world().FindAllNamed("ItemSprite")) n += !o->IsDestroying();
+        return n;
+    }
+    std::string Caption() { return Object("ItemPanel/ItemSprite/CloseText")->GetComponent<veyra::Text>()->text; }
+};
+
+TEST_F(CloseUpTest, RoutingTable) {
+    struct Case {
+        int type;
+        const char* className;  // nullptr: the flat close-up
+        const char* sound;
+    } const cases[] = {
+        {1152, "DriverTR", ""},
+        {1153, "DriverTR", ""},
+        {1154, nullptr, ""},
+        {1201, nullptr, ""},
+        {78, "Shoes", "Whiskey_glass_touch_cancel"},
+        {104, "Shoes", "Whiskey_glass_touch_cancel"},
+        {1007, "Remocon3d", "Whiskey_glass_touch_cancel"},
+        {98, "Remocon3d", "Burning_match_stick_touch_cancel"},
+        {124, "Paper3d", "paper-take2"},
+        {0, "MedicalChestItem", "Shaker_lid_touch_cancel"},
+        {1008, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const CloseUpRouter::Route* route = CloseUpRouter::RouteFor(static_cast<I>(c.type));
+        if (!c.className) {
+            EXPECT_EQ(route, nullptr);
+            continue;
+        }
+        ASSERT_NE(route, nullptr);
+        EXPECT_STREQ(route->className, c.className);
+        EXPECT_STREQ(route->touchSound, c.sound);
+    }
+    // Every type appears in one row at most.
+    std::set<int> seen;
+    for (const CloseUpRouter::Route& route : CloseUpRouter::Routes())
+        for (int t : route.types) EXPECT_TRUE(seen.insert(t).second) << t;
+    EXPECT_EQ(CloseUpRouter::Routes().size(), 51u);
+}
+
+TEST_F(CloseUpTest, OneCloseUpAtATimeEvenWhileLoading) {
+    CloseUpRouter::ShowItemSprite(I::Chalk1);
+    EXPECT_TRUE(CloseUpRouter::Pending());
+    CloseUpRouter::ShowItemSprite(I::Cable1);  // the first is still loading
+    engine.Frames(3);
+    EXPECT_EQ(CloseUpsInPanel(), 1);
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(CloseUpRouter::GetCurrentItemSpriteType(), I::Chalk1);
+    EXPECT_TRUE(log.Contains("itemType Chalk1"));
+    EXPECT_TRUE(log.Contains("画像なし "));
+    CloseUpRouter::ShowItemSprite(I::Cable1);  // open: ignored
+    engine.Frames(3);
+    EXPECT_EQ(CloseUpRouter::GetCurrentItemSpriteType(), I::Chalk1);
+    EXPECT_FALSE(Controller().CanSwipe);
+    EXPECT_FALSE(Shown("UICanvas/_leftButton"));
+
+    CloseUpRouter::CloseItemSprite();
+    engine.Advance(0.25);
+    EXPECT_EQ(Open(), nullptr);
+    EXPECT_EQ(CloseUpsInPanel(), 0);
+    EXPECT_TRUE(Controller().CanSwipe);
+    EXPECT_TRUE(Shown("UICanvas/_leftButton"));
+}
+
+TEST_F(CloseUpTest, AFailedLoadLeavesTheNextRequestServed) {
+    engine.assets().SetRoots({});
+    engine.assets().LoadManifest();
+    CloseUpRouter::ShowItemSprite(I::Chalk1);
+    engine.Frames(3);
+    EXPECT_FALSE(CloseUpRouter::Pending());
+    EXPECT_EQ(Open(), nullptr);
+    EXPECT_TRUE(log.Contains("Failed to load asset from address:. Error: "));
+}
+
+TEST_F(CloseUpTest, AClassNotBuiltYetOpensTheFlatCloseUpAfterItsSound) {
+    CloseUpRouter::ShowItemSprite(I::Stapler1);
+    engine.Frames(3);
+    EXPECT_TRUE(log.Contains("close-up class Stapler not built yet: flat close-up"));
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Open()->_itemType, I::Stapler1);
+}
+
+TEST_F(CloseUpTest, Captions) {
+    struct Case {
+        const char* lang;
+        const char* text;
+    } const languages[] = {
+        {"ja", "電池（A）"},      {"en", "Battery (A)"}, {"zh-Hans", "电池（A）"},
+        {"zh-Hant", "電池（A）"}, {"ko", "건전지 (A)"},
+    };
+    for (const Case& c : languages) {
+        SCOPED_TRACE(c.lang);
+        Device::SetSystemLanguageOverride(c.lang);
+        EXPECT_EQ(ItemSprite::CaptionFor(I::BatteryShoes1), c.text);
+    }
+    Device::SetSystemLanguageOverride("en");
+    EXPECT_EQ(ItemSprite::CaptionFor(I::Clock), "");
+    BonusManager* bonus = BonusManager::instance();
+    bonus->_isGetFlgs.assign(bonus->_itemNum, false);
+    for (int i : {0, 3, 7}) bonus->_isGetFlgs[i] = true;
+    EXPECT_EQ(ItemSprite::CaptionFor(static_cast<I>(1205)), "3 / 10");
+
+    // A furniture close-up hides its caption.
+    CloseUpRouter::ShowItemSprite(I::Clock);  // routed to a class not built yet
+    engine.Frames(3);
+    EXPECT_FALSE(Shown("ItemPanel/ItemSprite/CloseText"));
+}
+
+TEST_F(CloseUpTest, ClosingFliesIntoTheSlotTheMenuButtonOrTheCentre) {
+    Items().AddItem(I::Cable1, false);
+    engine.Frames(2);
+    struct Case {
+        I type;
+        glm::vec3 target;
+    } const cases[] = {
+        {I::Cable1, GetRect(Object("ItemCanvas/ItemList/itemList/Cable1"))->WorldPosition()},
+        {I::Disc1, GetRect(Object("ItemCanvas/ItemList/_menuButton"))->WorldPosition()},
+        {I::Clock, {320.0f, 692.5f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ItemTypeName(c.type));
+        CloseUpRouter::ShowItemSprite(c.type);
+        engine.Advance(0.5);
+        ASSERT_TRUE(Open());
+        GameObject* root = Open()->gameObject();
+        const glm::vec3 start = GetRect(root)->WorldPosition();
+        Open()->TouchClose();
+        engine.Advance(0.17);  // nearly there (the close ends at 0.2 s)
+        ASSERT_NE(GetRect(root), nullptr);
+        const float left = glm::length(glm::vec2(GetRect(root)->WorldPosition() - c.target));
+        EXPECT_LT(left, 0.1f * glm::length(glm::vec2(start - c.target)) + 1.0f);
+        engine.Advance(0.1);
+        EXPECT_EQ(Open(), nullptr);
+    }
+}
+
+TEST_F(CloseUpTest, ChangeTextureCrossFadesThePictureAndKeepsTheCaption) {
+    CloseUpRouter::ShowItemSprite(I::Chalk1);
+    engine.Advance(0.5);
+    const std::string caption = Caption();
+    mixer->ClearPlayed();
+    Open()->ChangeTexture(I::Cable1);
+    ASSERT_FALSE(mixer->Played().empty());
+    EXPECT_EQ(mixer->Played().front().clip, "item_mix");
+    engine.Advance(1.1);
+    EXPECT_EQ(Open()->_itemType, I::Cable1);
+    EXPECT_EQ(Object("ItemPanel/ItemSprite/_image")->GetComponent<Image>()->spriteKey,
+              ItemManager::GetItemFilePath(I::Cable1));
+    EXPECT_NEAR(Object("ItemPanel/ItemSprite/_image")->GetComponent<Image>()->color.a, 1.0f, 1e-3);
+    EXPECT_EQ(Caption(), caption);
+}
+
+TEST_F(CloseUpTest, AToastOverACloseUpSitsHigherAndHidesTheCaptionUntilItCloses) {
+    CloseUpRouter::ShowItemSprite(I::Chalk1);
+    engine.Advance(2.5);  // the caption has faded in
+    ASSERT_TRUE(Shown("ItemPanel/ItemSprite/CloseText"));
+    GameObject* closeUp = Open()->gameObject();
+    MessageFrame::Create(closeUp, SentenceManager::instance()->GetSentence(SentenceManager::SentenceType::ItemFull));
+    engine.Frames(2);
+    EXPECT_EQ(GetRect(closeUp->FindChild("MessageFrame"))->LocalPosition(), glm::vec3(0.0f, -348.0f, -888.0f));
+    EXPECT_FALSE(Shown("ItemPanel/ItemSprite/CloseText"));
+    EXPECT_FALSE(Shown("ItemPanel/ItemSprite/frame_blur"));
+    engine.Advance(3.0);
+    EXPECT_TRUE(Shown("ItemPanel/ItemSprite/CloseText"));
+    EXPECT_TRUE(Shown("ItemPanel/ItemSprite/frame_blur"));
+}
+
+}  // namespace
+}  // namespace veyra::game::test
