@@ -1,6 +1,7 @@
 // "GameScene" with its test walls: one frame drawn by the software renderer at 640 x 1385
 // (compare with BM_PlainBlit of the same run: the target is within 2 plain blits), and one
-// headless engine step (target: under 0.25 ms).
+// headless engine step (target: under 0.25 ms); and a frame with the flat close-up open
+// (target: within 3 plain blits).
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/GameMain.h"
 #include "game/core/DataManager.h"
+#include "game/rooms/CloseUpRouter.h"
 
 namespace veyra {
 namespace {
@@ -52,6 +54,15 @@ void BM_GameSceneFrame(benchmark::State& state) {
     for (auto _ : state) Renderer::DrawOffscreen(640, 1385);
 }
 BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMillisecond);
+
+void BM_GameSceneFrameWithCloseUp(benchmark::State& state) {
+    Room room;
+    game::CloseUpRouter::ShowItemSprite(game::ItemType::BatteryShoes1);
+    room.engine.Advance(3.0);  // scaled in, caption faded in
+    RenderOffscreen(640, 1385);
+    for (auto _ : state) Renderer::DrawOffscreen(640, 1385);
+}
+BENCHMARK(BM_GameSceneFrameWithCloseUp)->Unit(benchmark::kMillisecond);
 
 void BM_GameSceneStep(benchmark::State& state) {
     Room room;
