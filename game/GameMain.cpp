@@ -23,6 +23,7 @@
 #include "game/core/VibrationManager.h"
 #include "game/minigames/MiniGamesModule.h"
 #include "game/rooms/RoomsModule.h"
+#include "game/locks/LocksModule.h"
 
 namespace veyra::game {
 
@@ -70,6 +71,7 @@ void RegisterGameComponents() {
     // One line per game folder, as the engine lists its modules.
     RegisterCoreComponents();
     RegisterRoomsComponents();
+    RegisterLocksComponents();
     RegisterMiniGameComponents();
     RegisterCloseupsComponents();
 }
