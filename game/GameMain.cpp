@@ -24,6 +24,7 @@
 #include "game/minigames/MiniGamesModule.h"
 #include "game/rooms/RoomsModule.h"
 #include "game/locks/LocksModule.h"
+#include "game/room1/Room1Module.h"
 
 namespace veyra::game {
 
@@ -72,6 +73,7 @@ void RegisterGameComponents() {
     RegisterCoreComponents();
     RegisterRoomsComponents();
     RegisterLocksComponents();
+    RegisterRoom1Components();
     RegisterMiniGameComponents();
     RegisterCloseupsComponents();
 }
