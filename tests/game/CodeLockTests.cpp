@@ -162,23 +162,23 @@ TEST_F(CodeLockTest, PrerequisiteMetWhileAway) {
 }
 
 TEST_F(CodeLockTest, SuccessCompletesConsumesDisarmsAndHandsOverASecondLater) {
-    OpenRecorder* parent = Play().Find("UICanvas/Locker1")->AddComponent<OpenRecorder>();
-    parent->flag = ConditionType::InputLocker1_2;
-    Got(ItemType::Binoculars1);
-    CodeLock& lock = Show("LockerInput1_2");
-    Solve("LockerInput1_2");
+    OpenRecorder* parent = Play().Find("UICanvas/ToolBox4")->AddComponent<OpenRecorder>();
+    parent->flag = ConditionType::InputToolbox4;
+    Got(ItemType::MemoTop1);
+    CodeLock& lock = Show("ToolboxInput4");
+    Solve("ToolboxInput4");
     engine.Frames(33);
-    EXPECT_TRUE(Flag(ConditionType::InputLocker1_2));
-    EXPECT_TRUE(ItemManager::instance()->IsUse(ItemType::Binoculars1));
+    EXPECT_TRUE(Flag(ConditionType::InputToolbox4));
+    EXPECT_TRUE(ItemManager::instance()->IsUse(ItemType::MemoTop1));
     EXPECT_FALSE(lock._isSchedule);
-    EXPECT_EQ(lock._currentList, lock._defaultList);
+    EXPECT_EQ(lock._currentList, (std::vector<int>{0, 0, 0, 0, 0, 2}));
     lock.Press(1);  // ignored after success
-    EXPECT_EQ(lock._currentList, lock._defaultList);
+    EXPECT_EQ(lock._currentList, (std::vector<int>{0, 0, 0, 0, 0, 2}));
     engine.Frames(60);
     EXPECT_TRUE(parent->calls.empty());
     engine.Frames(8);
     ASSERT_EQ(parent->calls.size(), 1u);
-    EXPECT_EQ(parent->calls[0].which, 2);
+    EXPECT_EQ(parent->calls[0].which, 0);
     EXPECT_TRUE(parent->calls[0].parentShown);  // switched on before its open operation
     EXPECT_TRUE(parent->calls[0].lockFlag);
 }
