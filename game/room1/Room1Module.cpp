@@ -4,6 +4,7 @@
 #include "game/room1/BlackBoard1.h"
 #include "game/room1/Locker1.h"
 #include "game/room1/RoomView.h"
+#include "game/room1/WallOneViews.h"
 
 namespace veyra::game {
 
@@ -11,6 +12,13 @@ void RegisterRoom1Components() {
     ComponentRegistry::Register<Locker1>();
     ComponentRegistry::Register<BlackBoard1>();
     ComponentRegistry::Register<PictureView>();
+    ComponentRegistry::Register<View1>();
+    ComponentRegistry::Register<DeskView1>();
+    ComponentRegistry::Register<Desk1>();
+    ComponentRegistry::Register<Clock1>();
+    ComponentRegistry::Register<Globe1>();
+    ComponentRegistry::Register<Sharpener1>();
+    ComponentRegistry::Register<BoxDesk1>();
 }
 
 }  // namespace veyra::game

@@ -57,6 +57,18 @@ bool IsShown(const Ref<GameObject>& o) {
     return o && o->ActiveSelf();
 }
 
+std::function<void(ItemType kind)>& CloseUpRouter() {
+    static std::function<void(ItemType)> router;
+    return router;
+}
+
+void ShowCloseUp(ItemType kind) {
+    if (CloseUpRouter())
+        CloseUpRouter()(kind);
+    else
+        Log("No close-up router yet for kind " + std::to_string(static_cast<int>(kind)));
+}
+
 ChairSeams& Chair() {
     static ChairSeams seams;
     return seams;

@@ -30,6 +30,12 @@ bool IsUsed(ItemType type);
 void SetShown(const Ref<GameObject>& o, bool shown);
 bool IsShown(const Ref<GameObject>& o);
 
+/// Opens the item close-up of `kind` (the router of the close-ups, filled in by it; until
+/// then logged).
+void ShowCloseUp(ItemType kind);
+/// The router `ShowCloseUp` calls.
+std::function<void(ItemType kind)>& CloseUpRouter();
+
 /// The chair's moves at a view's spot, filled in by the chair's own code.
 struct ChairSeams {
     std::function<void(GameSprite& view, int spot)> place;
