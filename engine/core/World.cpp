@@ -105,17 +105,21 @@ void World::Wake(std::vector<Component*>& list, bool sortByOrder) {
     }
 }
 
+void World::Retire(Component* c, bool destroy) {
+    RoutineScheduler::Current().StopAllOf(c);
+    if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+    }
+    if (!destroy) return;
+    if (c->awake_) c->OnDestroy();
+    Unregister(c);
+}
+
 void World::Sleep(const std::vector<Component*>& list) {
     std::vector<Ref<Component>> refs(list.begin(), list.end());
-    for (auto& ref : refs) {
-        Component* c = ref.Get();
-        if (!c) continue;
-        RoutineScheduler::Current().StopAllOf(c);
-        if (c->enableCalled_) {
-            c->enableCalled_ = false;
-            c->OnDisable();
-        }
-    }
+    for (auto& ref : refs)
+        if (Component* c = ref.Get()) Retire(c, false);
 }
 
 void World::RecomputeActive(GameObject* o, std::vector<Component*>& woke, std::vector<Component*>& slept) {
@@ -184,13 +188,7 @@ void World::DontDestroyOnLoad(GameObject* o) {
 void World::Teardown(GameObject* o) {
     for (auto& c : o->components_) {
         c->destroying_ = true;
-        RoutineScheduler::Current().StopAllOf(c.get());
-        if (c->enableCalled_) {
-            c->enableCalled_ = false;
-            c->OnDisable();
-        }
-        if (c->awake_) c->OnDestroy();
-        Unregister(c.get());
+        Retire(c.get(), true);
     }
     o->destroying_ = true;
     for (auto& child : o->children_) Teardown(child.get());
@@ -214,13 +212,7 @@ void World::ProcessDestroys() {
         for (auto& ref : comps) {
             Component* c = ref.Get();
             if (!c) continue;
-            RoutineScheduler::Current().StopAllOf(c);
-            if (c->enableCalled_) {
-                c->enableCalled_ = false;
-                c->OnDisable();
-            }
-            if (c->awake_) c->OnDestroy();
-            Unregister(c);
+            Retire(c, true);
             auto& list = c->gameObject_->components_;
             auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
             if (it != list.end()) list.erase(it);

@@ -95,6 +95,9 @@ private:
     void Activate(GameObject* root, bool sortByOrder);
     void RecomputeActive(GameObject* object, std::vector<Component*>& woke, std::vector<Component*>& slept);
     void Wake(std::vector<Component*>& components, bool sortByOrder);
+    /// Takes a component out of play: stops its routines and, when it was enabled, calls
+    /// `OnDisable`; with `destroy`, then `OnDestroy` (once it has woken) and unregisters it.
+    void Retire(Component* c, bool destroy);
     void Sleep(const std::vector<Component*>& components);
     void MarkDestroying(GameObject* object);
     void Teardown(GameObject* object);
