@@ -339,6 +339,12 @@ TEST_F(CloseupLockTest, AnswersThatCannotBeEnteredAreRefused) {
     for (const Case& c : cases) EXPECT_EQ(CloseupAnswers::Check(c.settings, c.answer).empty(), c.fits) << c.name;
 }
 
+TEST_F(CloseupLockTest, TheSuitcaseRowThatTheMusicNoteShowsFitsFourDigitDials) {
+    const std::optional<LockAnswer> row = CloseupAnswers::Load("Suitcase3d", Dials(4));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->clue.closeup, "MusicNote");
+}
+
 TEST_F(CloseupLockTest, AMissingRowIsLoudAndAnswersNothing) {
     EXPECT_FALSE(CloseupAnswers::Load("NoSuchLock", Dials(4)));
     EXPECT_TRUE(log.Contains("Close-up lock NoSuchLock: no answer in the answer file"));

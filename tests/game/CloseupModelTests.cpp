@@ -3,13 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/app/Engine.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/render3d/Model.h"
 #include "engine/render3d/ModelAsset.h"
+#include "engine/platform/Files.h"
+#include "game/locks/LockAnswers.h"
+
+#include <nlohmann/json.hpp>
 
 namespace veyra::game {
 namespace {
@@ -143,6 +149,36 @@ TEST_F(CloseupModelTest, EveryModelLoadsWithItsNamedParts) {
     // The cap is a child of the lipstick's body, so it turns and fades with it.
     GameObject* lipstick = Load("LipstickClose");
     EXPECT_EQ(Part(lipstick, "lipstick_body")->FindDescendant("lipstick_lid"), Part(lipstick, "lipstick_lid"));
+}
+
+/// The face text of `part` in a model's description (tools/data/models, beside the assets).
+std::string FaceText(const std::string& model, const std::string& part) {
+    const auto root = AssetManager::Current().Roots().front().parent_path();
+    const auto text = ReadWholeFile(root / "tools" / "data" / "models" / (model + ".json"));
+    if (!text) return "(no description)";
+    std::string found;
+    std::function<void(const nlohmann::json&)> visit = [&](const nlohmann::json& parts) {
+        for (const auto& p : parts) {
+            if (p.value("name", "") == part) found = p.value("text", "");
+            if (p.contains("children")) visit(p["children"]);
+        }
+    };
+    visit(nlohmann::json::parse(*text)["parts"]);
+    return found;
+}
+
+TEST_F(CloseupModelTest, TheCardAndTheMemoShowTheCodesOfTheLocksTheirItemsOpen) {
+    // The student card shows the safe's reading; the memo spells the toolbox's answer in
+    // the toolbox's glyphs.
+    const std::optional<LockAnswer> safe = LockAnswers::Load("GameScene", "SafeInput2");
+    ASSERT_TRUE(safe);
+    EXPECT_NE(FaceText("StudentCardModel", "card_touch").find(safe->reads), std::string::npos);
+
+    const std::optional<LockAnswer> toolbox = LockAnswers::Load("GameScene", "ToolboxInput4");
+    ASSERT_TRUE(toolbox);
+    std::string spelled;
+    for (int v : toolbox->values) spelled += (spelled.empty() ? "" : " ") + toolbox->glyphs.at(v - 1);
+    EXPECT_EQ(FaceText("MemoModel", "memo"), spelled);
 }
 
 }  // namespace
