@@ -5,6 +5,7 @@
 #include "game/core/ItemManager.h"
 #include "game/core/SentenceManager.h"
 #include "game/locks/CodeLock.h"
+#include "game/rooms/CloseUpRouter.h"
 #include "game/rooms/Draggable.h"
 #include "game/rooms/GameManager.h"
 #include "game/rooms/MessageFrame.h"
@@ -66,7 +67,7 @@ void ShowCloseUp(ItemType kind) {
     if (CloseUpRouter())
         CloseUpRouter()(kind);
     else
-        Log("No close-up router yet for kind " + std::to_string(static_cast<int>(kind)));
+        veyra::game::CloseUpRouter::ShowItemSprite(kind);
 }
 
 ChairSeams& Chair() {

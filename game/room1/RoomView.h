@@ -30,10 +30,10 @@ bool IsUsed(ItemType type);
 void SetShown(const Ref<GameObject>& o, bool shown);
 bool IsShown(const Ref<GameObject>& o);
 
-/// Opens the item close-up of `kind` (the router of the close-ups, filled in by it; until
-/// then logged).
+/// Opens the item close-up of `kind` through the close-up router (or the replacement set
+/// with `CloseUpRouter()`, for tests).
 void ShowCloseUp(ItemType kind);
-/// The router `ShowCloseUp` calls.
+/// A replacement for the close-up router; empty: the router itself.
 std::function<void(ItemType kind)>& CloseUpRouter();
 
 /// The chair's moves at a view's spot, filled in by the chair's own code.

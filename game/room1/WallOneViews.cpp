@@ -24,14 +24,10 @@ void Pushes(const Ref<GameObject>& spot, const char* field) {
     OnTap(spot.Get(), [f = std::string(field)] { Push(f); });
 }
 
-/// Binds `picture` to hide itself and open the close-up `kind`.
+/// Binds `picture` to open the close-up `kind`. The picture stays shown: hiding it while the
+/// close-up is open needs the close-up to show it again when it closes, which it cannot yet.
 void OpensCloseUp(const Ref<GameObject>& picture, ItemType kind) {
-    Ref<GameObject> p = picture;
-    OnTap(picture.Get(), [p, kind] {
-        if (!p) return;
-        p->SetActive(false);
-        ShowCloseUp(kind);
-    });
+    OnTap(picture.Get(), [kind] { ShowCloseUp(kind); });
 }
 
 }  // namespace
