@@ -1,95 +1,94 @@
-// One physics step of a screw board (6 plates on 2 hinges each, one swinging on a single
-// hinge, 14 hole triggers), with its pose write-back and callbacks, against the bare Box2D
-// step of the same bodies: the ratio is what the engine's layer costs over the library.
+// The physics step of the largest screw level ("ScrewRemoverGame3": its plates on their
+// hinges, its hole and key triggers), with the pose write-back and the contact callbacks,
+// against the bare Box2D step of the same bodies built straight from the level file: the
+// ratio is what the engine's layer costs over the library.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <string>
-
 #include "engine/app/Engine.h"
-#include "engine/physics2d/Collider2D.h"
-#include "engine/physics2d/HingeJoint2D.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/physics2d/PhysicsWorld2D.h"
-#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/platform/Files.h"
+#include "game/minigames/MiniGamesModule.h"
+#include "game/minigames/screw/ScrewLevel.h"
 
 namespace veyra {
 namespace {
 
-constexpr int kPlates = 6;
-constexpr int kHoles = 14;
+constexpr const char* kLevel = "ScrewRemoverGame3";
 constexpr float kU = PhysicsWorld2D::kUnitsPerPhysicsUnit;
 
-glm::vec2 PlateAt(int i) {
-    return {-150.0f + (i % 3) * 150.0f, 300.0f - (i / 3) * 250.0f};
-}
-glm::vec2 HoleAt(int i) {
-    return {-240.0f + (i % 7) * 80.0f, 200.0f - (i / 7) * 300.0f};
+game::ScrewLevel ReadLevel(AssetManager& assets) {
+    const ManifestEntry* entry = assets.Find(AssetKind::Template, kLevel);
+    auto text = ReadWholeFile(assets.Resolve(entry->file));
+    std::string error;
+    return *game::ScrewLevel::Parse(nlohmann::json::parse(*text), kLevel, error);
 }
 
-void BM_Box2dStepBaseline(benchmark::State& state) {
-    b2World world({0.0f, -9.81f});
+void BM_Box2dStepOfTheLevelBaseline(benchmark::State& state) {
+    Engine engine;
+    const game::ScrewLevel level = ReadLevel(engine.assets());
+    b2World world({level.gravity.x, level.gravity.y});
     b2BodyDef groundDef;
     b2Body* ground = world.CreateBody(&groundDef);
-    for (int i = 0; i < kHoles; ++i) {
+    auto sensor = [&](glm::vec2 at, float radius) {
         b2BodyDef def;
-        def.position = {HoleAt(i).x / kU, HoleAt(i).y / kU};
+        def.position = {at.x / kU, at.y / kU};
         b2CircleShape circle;
-        circle.m_radius = 22.0f / kU;
+        circle.m_radius = radius / kU;
         b2FixtureDef fd;
         fd.shape = &circle;
         fd.isSensor = true;
         world.CreateBody(&def)->CreateFixture(&fd);
-    }
-    for (int i = 0; i < kPlates; ++i) {
+    };
+    for (const auto& h : level.holes) sensor(h.at, game::ScrewLevel::kHoleTriggerRadius);
+    sensor(level.hint, game::ScrewLevel::kHoleTriggerRadius);
+    for (const auto& k : level.keys) sensor(k.at, game::ScrewLevel::kKeySize / 2);
+    for (const auto& p : level.plates) {
         b2BodyDef def;
         def.type = b2_dynamicBody;
-        def.position = {PlateAt(i).x / kU, PlateAt(i).y / kU};
+        def.position = {p.at.x / kU, p.at.y / kU};
+        def.angle = glm::radians(p.angle);
+        def.angularDamping = p.angularDamping;
         b2Body* body = world.CreateBody(&def);
-        b2PolygonShape box;
-        box.SetAsBox(120.0f / kU, 40.0f / kU);
+        std::vector<b2Vec2> points;
+        for (glm::vec2 v : p.points) points.push_back({v.x / kU, v.y / kU});
+        b2PolygonShape shape;
+        shape.Set(points.data(), static_cast<int32>(points.size()));
         b2FixtureDef fd;
-        fd.shape = &box;
+        fd.shape = &shape;
         fd.isSensor = true;
         body->CreateFixture(&fd);
-        for (int side = 0; side < (i == 0 ? 1 : 2); ++side) {
+        for (const auto& hinge : p.hinges) {
+            glm::vec2 a = level.FindHole(hinge)->at / kU;
             b2RevoluteJointDef jd;
-            jd.Initialize(ground, body, {(PlateAt(i).x + (side ? 100.0f : -100.0f)) / kU, PlateAt(i).y / kU});
+            jd.Initialize(ground, body, {a.x, a.y});
             world.CreateJoint(&jd);
         }
     }
     for (auto _ : state) world.Step(PhysicsWorld2D::kFixedStep, 8, 3);
 }
-BENCHMARK(BM_Box2dStepBaseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Box2dStepOfTheLevelBaseline)->Unit(benchmark::kMicrosecond);
 
-void BM_BoardPhysicsStep(benchmark::State& state) {
+void BM_ScrewLevelPhysicsStep(benchmark::State& state) {
     Engine engine;
-    GameObject* root = GameObject::Create("board");
-    root->transform().SetLocalPosition({320.0f, 692.5f, 0.0f});
-    auto* world = root->AddComponent<PhysicsWorld2D>();
-    for (int i = 0; i < kHoles; ++i) {
-        GameObject* hole = GameObject::Create("hole" + std::to_string(i), root);
-        hole->transform().SetLocalPosition({HoleAt(i), 0.0f});
-        auto* c = hole->AddComponent<CircleCollider2D>();
-        c->radius = 22.0f;
-        c->isTrigger = true;
-    }
-    for (int i = 0; i < kPlates; ++i) {
-        GameObject* plate = GameObject::Create("plate" + std::to_string(i), root);
-        plate->tag = "Plate";
-        plate->transform().SetLocalPosition({PlateAt(i), 0.0f});
-        plate->AddComponent<Rigidbody2D>();
-        auto* box = plate->AddComponent<BoxCollider2D>();
-        box->size = {240.0f, 80.0f};
-        box->isTrigger = true;
-        for (int side = 0; side < (i == 0 ? 1 : 2); ++side)
-            plate->AddComponent<HingeJoint2D>()->connectedAnchor =
-                (PlateAt(i) + glm::vec2(side ? 100.0f : -100.0f, 0.0f)) / kU;
+    AddComponentRegistration(&game::RegisterMiniGameComponents);
+    RegisterEngineComponents();
+    GameObject* board = GameObject::Create("board");
+    board->transform().SetLocalPosition({320.0f, 692.5f, 0.0f});
+    GameObject* level = SceneLoader::Instantiate(kLevel, board);
+    auto* world = level ? level->GetComponent<PhysicsWorld2D>() : nullptr;
+    if (!world) {
+        state.SkipWithError("the level template does not build");
+        return;
     }
     engine.Frames(2);
     for (auto _ : state) world->Step();
 }
-BENCHMARK(BM_BoardPhysicsStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrewLevelPhysicsStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace veyra

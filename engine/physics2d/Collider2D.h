@@ -16,10 +16,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
+#include "engine/physics2d/PhysicsWorld2D.h"
 
 namespace veyra {
 
-class PhysicsWorld2D;
 
 class Collider2D : public Component {
 public:

@@ -12,10 +12,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
+#include "engine/physics2d/PhysicsWorld2D.h"
 
 namespace veyra {
 
-class PhysicsWorld2D;
 
 class HingeJoint2D : public Component {
     VEYRA_COMPONENT(HingeJoint2D)

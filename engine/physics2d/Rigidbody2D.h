@@ -16,10 +16,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Registry.h"
+#include "engine/physics2d/PhysicsWorld2D.h"
 
 namespace veyra {
 
-class PhysicsWorld2D;
 
 enum class BodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 VEYRA_ENUM_NAMES(BodyType2D, Dynamic, Kinematic, Static)
