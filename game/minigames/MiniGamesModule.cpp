@@ -3,12 +3,16 @@
 #include "engine/core/Registry.h"
 #include "game/minigames/MiniGame.h"
 #include "game/minigames/screw/ScrewLevel.h"
+#include "game/minigames/screw/ScrewBoard.h"
 #include "game/minigames/screw/ScrewPieces.h"
+#include "game/minigames/screw/ScrewRemoverGame.h"
 
 namespace veyra::game {
 
 void RegisterMiniGameComponents() {
     ComponentRegistry::Register<MiniGame>();
+    ComponentRegistry::Register<ScrewRemoverGame>();
+    ComponentRegistry::Register<ScrewBoard>();
     ComponentRegistry::Register<HoleStatus>();
     ComponentRegistry::Register<KeyPlateCollision>();
     ComponentRegistry::Register<PlateRemover>();

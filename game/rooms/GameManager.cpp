@@ -87,6 +87,7 @@ void GameManager::Reflect(FieldVisitor& f) {
     f.Field(VEYRA_FIELD(View2));
     f.Field(VEYRA_FIELD(View3));
     f.Field(VEYRA_FIELD(View4));
+    f.Field(VEYRA_FIELD(ScrewRemoverGame));
     f.Field(VEYRA_FIELD(_fadeLayer));
     f.Field(VEYRA_FIELD(_backButton));
     f.Field(VEYRA_FIELD(_leftButton));

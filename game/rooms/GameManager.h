@@ -65,6 +65,8 @@ public:
     Ref<GameObject> _memo, _menu, _memoButton, _opening;
     /// The walls, by their class names.
     Ref<GameObject> View1, View2, View3, View4;
+    /// The screw game's view, opened from the board on wall 1.
+    Ref<GameObject> ScrewRemoverGame;
 
     std::unique_ptr<StateManager::TouchManager> _touch_manager;
     /// Per-frame touch sampling is on only while set.
