@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "SaveTestSupport.h"
+#include "CloseUpTestSupport.h"
 #include "engine/app/Engine.h"
 #include "engine/automation/Player.h"
 #include "engine/core/Transform.h"
@@ -43,17 +43,10 @@ public:
     bool opened = false;
 };
 
-class PenCaseLock : public test::SaveFixture {
+class PenCaseLock : public test::CloseUpFixture {
 protected:
     void SetUp() override {
-        SaveFixture::SetUp();
-        RegisterGameComponents();
-        Screen::Reset();
-        Input::Reset();
-        engine = std::make_unique<Engine>();
-        InstallUi(*engine);
-        CreateFlagManagers();
-        GameObject::Create("ActionManager")->AddComponent<ActionManager>();
+        CloseUpFixture::SetUp();
         savedSeams = GetItemSeams();
         GetItemSeams().playSe = [](const std::string&, float) {};
 
@@ -61,11 +54,6 @@ protected:
         ASSERT_TRUE(row);
         answer = row->values;
 
-        GameObject* canvas = GameObject::Create("Canvas");
-        canvas->AddComponent<RectTransform>();
-        canvas->AddComponent<Canvas>();
-        canvas->AddComponent<GraphicRaycaster>();
-        GameObject* closeUp = GameObject::Create("CloseUp", canvas);
         lock = closeUp->AddComponent<PenCase3d>(answer);
         // The model as the key's zoom leaves it.
         GameObject* close = GameObject::Create("close", closeUp);
@@ -82,17 +70,11 @@ protected:
             dial->AddComponent<BoxCollider>();
             dial->AddComponent<RotateObject>()->rotateSpeed = 0.0f;
         }
-        ItemManager::instance()->_itemSprite = closeUp;
-        engine->Frames(1);
-        player = std::make_unique<Player>(*engine);
+        OpenCloseUp();
     }
     void TearDown() override {
-        player.reset();
-        engine.reset();
-        GetViewerSeams() = {};
         GetItemSeams() = savedSeams;
-        Input::Reset();
-        SaveFixture::TearDown();
+        CloseUpFixture::TearDown();
     }
     /// Taps each dial as often as its digit of `code`, as a player would.
     void Enter(const std::vector<int>& code) {
@@ -104,8 +86,6 @@ protected:
     }
     static bool Flag(ConditionType t) { return ConditionManager::instance()->IsComplate(t); }
 
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<Player> player;
     PenCase3d* lock = nullptr;
     std::vector<int> answer;
     ItemSeams savedSeams;

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "SaveTestSupport.h"
+#include "CloseUpTestSupport.h"
 #include "engine/app/Engine.h"
 #include "engine/automation/Player.h"
 #include "engine/core/Transform.h"
@@ -56,17 +56,10 @@ public:
     SharedPenCase() : CloseupLockBase(*this, PenCase3dLock(), {1, 2, 3, 4, 5}) {}
 };
 
-class Viewer : public test::SaveFixture {
+class Viewer : public test::CloseUpFixture {
 protected:
     void SetUp() override {
-        SaveFixture::SetUp();
-        RegisterGameComponents();
-        Screen::Reset();
-        Input::Reset();
-        engine = std::make_unique<Engine>();
-        InstallUi(*engine);
-        CreateFlagManagers();
-        GameObject::Create("ActionManager")->AddComponent<ActionManager>();
+        CloseUpFixture::SetUp();
         ItemSeams& seams = GetItemSeams();
         seams.barItemCount = [this] { return barCount; };
         seams.playSe = [this](const std::string& clip, float) { sounds.push_back(clip); };
@@ -76,11 +69,6 @@ protected:
         GetViewerSeams().closeItemSprite = [this] { ++closes; };
         GetViewerSeams().currentViewName = [this] { return view; };
 
-        GameObject* canvas = GameObject::Create("Canvas");
-        canvas->AddComponent<RectTransform>();
-        canvas->AddComponent<Canvas>();
-        canvas->AddComponent<GraphicRaycaster>();
-        closeUp = GameObject::Create("CloseUp", canvas);
         penCase = closeUp->AddComponent<PenCase3d>();
         bag = closeUp->AddComponent<SchoolBag3d>();
         typewriter = closeUp->AddComponent<Typewriter3d>();
@@ -89,16 +77,7 @@ protected:
         const char* names[] = {"gold1", "key3_3", "メッシュ_12", "メッシュ_a", "globe_item",
                                "fish_coin", "memo", "**clock_button_on", "coffee_coin"};
         for (int i = 0; i < 9; ++i) Part(names[i], {-150.0f + (i % 4) * 100.0f, 200.0f - (i / 4) * 200.0f, 0.0f});
-        ItemManager::instance()->_itemSprite = closeUp;
-        engine->Frames(1);
-        player = std::make_unique<Player>(*engine);
-    }
-    void TearDown() override {
-        player.reset();
-        engine.reset();
-        GetViewerSeams() = {};
-        Input::Reset();
-        SaveFixture::TearDown();
+        OpenCloseUp();
     }
 
     GameObject* Part(const std::string& name, glm::vec3 at) {
@@ -119,9 +98,6 @@ protected:
     glm::vec2 At(const std::string& path) { return *ScreenCenterOf(Find(path)); }
     glm::vec3 Euler(const std::string& path) { return Find(path)->transform().LocalEulerAngles(); }
 
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<Player> player;
-    GameObject* closeUp = nullptr;
     GameObject* model = nullptr;
     FakeLock* penCase = nullptr;
     FakeLock* bag = nullptr;
