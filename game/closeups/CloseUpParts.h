@@ -16,6 +16,17 @@ class GameObject;
 
 namespace veyra::game {
 
+class RotateObject;
+
+/// A close-up class whose own parts answer the viewer's rows that name it and carry no
+/// action of their own in the table (the close-up classes' base implements it).
+class CloseUpRows {
+public:
+    virtual ~CloseUpRows() = default;
+    /// `row` is the row's first name (or its prefix); `index` the matched name's place.
+    virtual void OnViewerRow(const std::string& row, RotateObject& part, int index) = 0;
+};
+
 /// A close-up that holds a lock the viewer's dial and key rows feed (the shared close-up
 /// lock, CloseupLockBase.h, implements it).
 class CloseUpLock {

@@ -128,7 +128,7 @@ void RotateObject::OnTouchUp() {
 
     int index = 0;
     const ViewerRow* row = FindViewerRow(name, &index);
-    if (!row || !row->action) return;
+    if (!row) return;
     Component* closeUp = nullptr;
     if (!row->closeUpClass.empty()) {
         GameObject* open = OpenCloseUp();
@@ -137,7 +137,10 @@ void RotateObject::OnTouchUp() {
             if (!c->IsDestroying() && row->closeUpClass == c->TypeName()) closeUp = c.get();
         if (!closeUp) return;
     }
-    row->action(*this, closeUp, index);
+    if (row->action) row->action(*this, closeUp, index);
+    // A class row without an action of its own is the class's to answer.
+    else if (auto* rows = dynamic_cast<CloseUpRows*>(closeUp))
+        rows->OnViewerRow(row->names.empty() ? row->prefix : row->names.front(), *this, index);
 }
 
 void RotateObject::MemoSnap() {

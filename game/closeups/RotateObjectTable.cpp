@@ -169,7 +169,8 @@ std::vector<ViewerRow> MakeTable() {
     }));
     t.push_back(Row({"**clock_button_on"}, "", ClockButton("clock_button_off", 0.0f, SoundManager::SWITCH1)));
     t.push_back(Row({"**clock_button_off"}, "", ClockButton("clock_button_on", 0.055f, SoundManager::SWITCH2)));
-    // Rows of close-up classes still to come: they take their names, and do nothing yet.
+    // Rows without an action are answered by their close-up class (CloseUpRows), when it has
+    // one; until then they take their names and do nothing.
     t.push_back(Row({"JewelryBox"}, "JewelryBox"));
     t.push_back(Row({"shoes_touch"}, "Shoes"));
     t.push_back(Row({"key_heart"}, "JewelryBox"));

@@ -3,9 +3,10 @@
 /// first row whose name matches runs, and only it.
 ///
 /// A row that names a close-up class acts only when the open close-up carries a component
-/// of that type name; it reaches the class through CloseUpParts.h. Rows whose class needs
-/// more than those interfaces are listed (so that they still take their names first) but
-/// do nothing until their close-up class lands.
+/// of that type name; it reaches the class through CloseUpParts.h. A class row without an
+/// action of its own is answered by the class itself (`CloseUpRows::OnViewerRow`), so a
+/// close-up class brings its rows' behaviour with it; the table keeps only the names and
+/// their order.
 
 #include <functional>
 #include <string>
