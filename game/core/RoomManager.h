@@ -38,6 +38,8 @@ public:
     virtual int LayerCount() const = 0;
     /// The memo pad's object, or null.
     virtual GameObject* Memo() const { return nullptr; }
+    /// The interface canvas object of the scene, or null.
+    virtual GameObject* UiCanvas() const { return nullptr; }
 
     /// The blur's parts: the dim layer and the cameras and canvases it switches.
     struct BlurParts {

@@ -6,8 +6,8 @@
 #include "game/core/ItemManager.h"
 #include "game/core/SentenceManager.h"
 #include "game/rooms/Draggable.h"
-#include "game/rooms/GameManager.h"
 #include "game/rooms/MessageFrame.h"
+#include "game/rooms/PlaySceneManager.h"
 
 namespace veyra::game {
 
@@ -67,7 +67,7 @@ void PlaceholderHotspot::OnCreated() {
 }
 
 void PlaceholderHotspot::Tap() {
-    GameManager* manager = GameManager::instance();
+    PlaySceneManager* manager = PlaySceneManager::Current();
     GameController* controller = GameController::instance();
     if (_message != 0)
         if (SentenceManager* sentences = SentenceManager::instance())
@@ -82,7 +82,7 @@ void PlaceholderHotspot::Tap() {
         Ref<GameObject> view = opens;
         controller->BlackFadeInOut(
             [view] {
-                if (GameManager* m = GameManager::instance(); m && view) m->ShowSprite(view.Get());
+                if (PlaySceneManager* m = PlaySceneManager::Current(); m && view) m->ShowSprite(view.Get());
             },
             _blackFade);
     } else if (opens && manager) {
