@@ -1,4 +1,4 @@
-// "GameScene" with its test walls: one frame drawn by the software renderer at 640 x 1385
+// "GameScene" on wall 1: one frame drawn by the software renderer at 640 x 1385
 // (compare with BM_PlainBlit of the same run: the target is within 2 plain blits), and one
 // headless engine step (target: under 0.25 ms); and a frame with the flat close-up open
 // (target: within 3 plain blits).

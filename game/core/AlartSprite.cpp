@@ -44,7 +44,7 @@ std::string AlartSprite::ParentCanvasFor(const std::string& sceneName) {
 
 void AlartSprite::Create(std::function<void(AlartSprite*)> onCreatedCallback, std::function<void()> onNotCreated) {
     auto parent = [] {
-        const std::string canvas = ParentCanvasFor(ActiveSceneName());
+        const std::string canvas = ParentCanvasFor(GameController::SceneRole(ActiveSceneName()));
         return canvas.empty() ? nullptr : World::Current().Find(canvas);
     };
     SpawnTemplate(kTemplate, parent,

@@ -79,7 +79,7 @@ void Common::TouchBlockWithTime(float time) {
                 LogError("Failed to load asset from address: TouchBlock2. Error: " + error);
                 return;
             }
-            for (const std::string& name : TouchBlockCanvases(World::Current().ActiveScene().Name()))
+            for (const std::string& name : TouchBlockCanvases(GameController::SceneRole(World::Current().ActiveScene().Name())))
                 if (GameObject* canvas = World::Current().Find(name)) PlaceBlock(*block, canvas, time);
         });
 }

@@ -1,10 +1,10 @@
 #include "game/core/GameController.h"
 
-#include "engine/core/ProcessState.h"
 #include <algorithm>
 #include <map>
 
 #include "engine/assets/AssetManager.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/Log.h"
@@ -43,6 +43,11 @@ std::map<std::string, std::function<RoomManager*()>>& Managers() {
     return managers;
 }
 
+std::map<std::string, std::string>& StandIns() {
+    static std::map<std::string, std::string> standIns;
+    return standIns;
+}
+
 bool Serves(const char* const* served, const std::string& scene) {
     for (const char* const* s = served; *s; ++s)
         if (scene == *s) return true;
@@ -50,12 +55,12 @@ bool Serves(const char* const* served, const std::string& scene) {
 }
 
 std::string ActiveName() {
-    return SceneManager::Current().ActiveSceneName();
+    return GameController::SceneRole(SceneManager::Current().ActiveSceneName());
 }
 
 std::string FaderName() {
     FadeManager* fader = FadeManager::Instance();
-    return fader ? fader->currentSceneName : ActiveName();
+    return fader ? GameController::SceneRole(fader->currentSceneName) : ActiveName();
 }
 
 void SetShown(GameObject* o, bool shown) {
@@ -66,6 +71,15 @@ void SetShown(GameObject* o, bool shown) {
 
 void GameController::RegisterRoomManager(const std::string& sceneName, std::function<RoomManager*()> find) {
     Managers()[sceneName] = std::move(find);
+}
+
+void GameController::RegisterStandIn(const std::string& standIn, const std::string& scene) {
+    StandIns()[standIn] = scene;
+}
+
+std::string GameController::SceneRole(const std::string& sceneName) {
+    auto it = StandIns().find(sceneName);
+    return it != StandIns().end() ? it->second : sceneName;
 }
 
 RoomManager* GameController::ManagerFor(const std::string& sceneName) const {

@@ -52,6 +52,11 @@ public:
     /// Makes `find` the way to reach the manager of `sceneName` (it answers null while that
     /// manager does not exist).
     static void RegisterRoomManager(const std::string& sceneName, std::function<RoomManager*()> find);
+    /// Makes the scene `standIn` (a test-only scene) play the part of `scene`: while it is
+    /// loaded, forwarding, touch blocks and dialogs treat it as `scene`.
+    static void RegisterStandIn(const std::string& standIn, const std::string& scene);
+    /// The scene whose part `sceneName` plays: itself, or the scene a stand-in stands for.
+    static std::string SceneRole(const std::string& sceneName);
 
     // --- forwarding ---
     void HiddenButtons(float time);

@@ -13,12 +13,15 @@
 namespace veyra::game::room {
 
 void Push(const std::string& field) {
-    GameObject* view = CodeLock::FindView(field);
+    GameManager* manager = GameManager::instance();
+    // The manager's field, else the view object named like it (a scene without the field).
+    GameObject* view = manager ? manager->View(field) : nullptr;
+    if (!view) view = CodeLock::FindView(field);
     if (!view) {
         LogError("No view " + field + " to open");
         return;
     }
-    if (GameManager* manager = GameManager::instance()) manager->ShowSprite(view);
+    if (manager) manager->ShowSprite(view);
 }
 
 void Toast(GameObject* owner, int sentence) {

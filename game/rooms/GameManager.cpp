@@ -1,5 +1,8 @@
 #include "game/rooms/GameManager.h"
 
+#include <span>
+#include <utility>
+
 #include "game/core/ActionManager.h"
 #include "game/core/BonusManager.h"
 #include "game/core/Common.h"
@@ -8,6 +11,42 @@
 #include "game/rooms/TutorialLayer.h"
 
 namespace veyra::game {
+namespace {
+
+using ViewField = std::pair<const char*, Ref<GameObject> GameManager::*>;
+
+// The view fields that a room object may open by name: the walls, then one row per closer
+// view or lock (a new view is its member and one row here).
+constexpr ViewField kWalls[] = {
+    {"View1", &GameManager::View1},
+    {"View2", &GameManager::View2},
+    {"View3", &GameManager::View3},
+    {"View4", &GameManager::View4},
+};
+constexpr ViewField kViews[] = {
+    {"DeskView1", &GameManager::DeskView1},
+    {"Desk1", &GameManager::Desk1},
+    {"BlackBoard1", &GameManager::BlackBoard1},
+    {"Clock1", &GameManager::Clock1},
+    {"Globe1", &GameManager::Globe1},
+    {"Sharpener1", &GameManager::Sharpener1},
+    {"BoxDesk1", &GameManager::BoxDesk1},
+    {"Locker1", &GameManager::Locker1},
+    {"Fish1", &GameManager::Fish1},
+    {"NoteDesk1", &GameManager::NoteDesk1},
+    {"Love1", &GameManager::Love1},
+    {"ScreenView1", &GameManager::ScreenView1},
+    {"TimeTable1", &GameManager::TimeTable1},
+    {"PcView1", &GameManager::PcView1},
+    {"WhaleView1", &GameManager::WhaleView1},
+    {"BlackBoardCase1", &GameManager::BlackBoardCase1},
+    {"LockerInput1_1", &GameManager::LockerInput1_1},
+    {"LockerInput1_2", &GameManager::LockerInput1_2},
+    {"LockerInput1_3", &GameManager::LockerInput1_3},
+};
+
+}  // namespace
+
 GameManager* GameManager::instance() {
     return SlotOf<GameManager>().Get();
 }
@@ -18,12 +57,18 @@ const PlaySceneManager::Policy& GameManager::policy() const {
 }
 
 void GameManager::Reflect(FieldVisitor& f) {
-    f.Field(VEYRA_FIELD(View1));
-    f.Field(VEYRA_FIELD(View2));
-    f.Field(VEYRA_FIELD(View3));
-    f.Field(VEYRA_FIELD(View4));
+    for (auto [name, member] : kWalls) f.Field(name, this->*member);
+    // Scenes that stand in for the room (test benches) hold none of its closer views.
+    for (auto [name, member] : kViews) f.Field(name, this->*member, Binding::Optional);
     f.Field(VEYRA_FIELD(ScrewRemoverGame));
     ReflectShared(f, true);
+}
+
+GameObject* GameManager::View(std::string_view name) const {
+    for (const auto& table : {std::span<const ViewField>(kWalls), std::span<const ViewField>(kViews)})
+        for (auto [field, member] : table)
+            if (name == field) return (this->*member).Get();
+    return nullptr;
 }
 
 void GameManager::OnCreated() {

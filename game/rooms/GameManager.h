@@ -8,6 +8,8 @@
 /// The scene-specific steps (the flags set at start, the music, the tutorial) sit in
 /// `StartScene` and `StartBeforeFirstFrame`.
 
+#include <string_view>
+
 #include "game/rooms/PlaySceneManager.h"
 
 namespace veyra::game {
@@ -25,6 +27,15 @@ public:
     Ref<GameObject> View1, View2, View3, View4;
     /// The screw game's view, opened from the board on wall 1.
     Ref<GameObject> ScrewRemoverGame;
+    /// The first room's closer views and code locks, each named like its view's class; room
+    /// objects open them by field name through `View`.
+    Ref<GameObject> DeskView1, Desk1, BlackBoard1, Clock1, Globe1, Sharpener1, BoxDesk1, Locker1;
+    Ref<GameObject> Fish1, NoteDesk1, Love1, ScreenView1, TimeTable1, PcView1, WhaleView1;
+    Ref<GameObject> BlackBoardCase1, LockerInput1_1, LockerInput1_2, LockerInput1_3;
+
+    /// The view held by the view field `name` (a wall, a closer view or a lock), or null when
+    /// the manager has no such field or it is empty.
+    GameObject* View(std::string_view name) const;
 
     void Reflect(FieldVisitor& f) override;
     void OnCreated() override;

@@ -67,6 +67,8 @@ void RegisterRoomsComponents() {
     ComponentRegistry::Register<PlaceholderMenu>();
     GameController::RegisterRoomManager(GameController::GAME_SCENE1,
                                         []() -> RoomManager* { return GameManager::instance(); });
+    // The test-only scene of stand-in walls and views plays the first room.
+    GameController::RegisterStandIn("RoomBench", GameController::GAME_SCENE1);
     ConnectSeams();
 }
 

@@ -1,4 +1,4 @@
-// The close-up router and the flat close-up on the real "GameScene": routing, one close-up
+// The close-up router and the flat close-up on the test scene "RoomBench": routing, one close-up
 // at a time (also while one is loading), captions, closing into the slot, the picture
 // change, and the toast over a close-up.
 

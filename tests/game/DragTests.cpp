@@ -1,4 +1,4 @@
-// Dragging bar slots on the real "GameScene": the judgement of a drop, its timing and
+// Dragging bar slots on the test scene "RoomBench": the judgement of a drop, its timing and
 // what it leaves selected, and a slot left opaque with the selection cleared.
 
 #include <gtest/gtest.h>

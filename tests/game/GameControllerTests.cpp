@@ -38,9 +38,19 @@ TEST_F(ControllerTest, ForwardsByTheActiveSceneAndTheFadersNameMidChange) {
 }
 
 TEST_F(ControllerTest, ADirectStartNamesItsSceneInTheFader) {
-    OpenRoom();
+    Open("GameScene");
     EXPECT_EQ(FadeManager::Instance()->currentSceneName, "GameScene");
     EXPECT_EQ(Controller().GetCurrentObject()->name, "View1");
+}
+
+TEST_F(ControllerTest, TheRoomsTestSceneIsServedAsTheFirstRoom) {
+    EXPECT_EQ(GameController::SceneRole("RoomBench"), "GameScene");
+    EXPECT_EQ(GameController::SceneRole("GameScene2"), "GameScene2");
+    OpenRoom();
+    ASSERT_EQ(ActiveScene(), "RoomBench");
+    EXPECT_EQ(Controller().GetCurrentObject()->name, "View1");
+    EXPECT_EQ(Controller().GetLayerCount(), 1);
+    EXPECT_NE(Controller().GetBackButton(), nullptr);
 }
 
 TEST_F(ControllerTest, TouchButtonIsGatedByTheLayersAndSwiping) {

@@ -1,4 +1,4 @@
-// The item bar on the real "GameScene", fed through the item manager: slot order, the
+// The item bar on the test scene "RoomBench", fed through the item manager: slot order, the
 // rebuild, the chair, repeated adds, the icon sizes, a picture that fails, selection.
 
 #include <gtest/gtest.h>

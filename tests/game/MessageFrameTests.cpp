@@ -1,4 +1,4 @@
-// The message toast on the real "GameScene": how long each kind stays, the clear message,
+// The message toast on the test scene "RoomBench": how long each kind stays, the clear message,
 // one toast at a time, and a toast whose view is hidden or destroyed.
 
 #include <gtest/gtest.h>

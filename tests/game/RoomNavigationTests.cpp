@@ -1,4 +1,4 @@
-// The first room's manager on the real "GameScene": the view stack, the turns, the black
+// The first room's manager on the test scene "RoomBench": the view stack, the turns, the black
 // fade, the letterbox, the bar layout for several screens, and the scene's start-up.
 
 #include <gtest/gtest.h>
@@ -249,7 +249,7 @@ TEST_F(RoomStart, FirstVisitAndLaterVisits) {
     SoundManager::instance()->StopBgm(0.0f);
     engine.Advance(0.1);
     log.Clear();
-    ASSERT_TRUE(engine.scenes().LoadSceneNow("GameScene"));
+    ASSERT_TRUE(engine.scenes().LoadSceneNow("RoomBench"));
     player.emplace(engine);
     engine.Frames(1);
     EXPECT_FALSE(Flag(ConditionType::Escape));

@@ -1,5 +1,6 @@
 #pragma once
-// "GameScene" on a headless engine, with handles on its manager, controller and bar.
+// The first room's manager on a headless engine, with handles on its manager, controller and
+// bar: on "RoomBench", the test scene of stand-in walls and views that plays "GameScene".
 
 #include <string>
 
@@ -24,8 +25,8 @@ protected:
         Device::SetPlatformForTests(DevicePlatform::Android);
     }
 
-    /// Opens "GameScene"; `beforeStart` as in `TitleFixture::Open`.
-    void OpenRoom(const std::function<void()>& beforeStart = {}) { Open("GameScene", "en", beforeStart); }
+    /// Opens "RoomBench"; `beforeStart` as in `TitleFixture::Open`.
+    void OpenRoom(const std::function<void()>& beforeStart = {}) { Open("RoomBench", "en", beforeStart); }
 
     static GameManager& Manager() { return *GameManager::instance(); }
     static GameController& Controller() { return *GameController::instance(); }
