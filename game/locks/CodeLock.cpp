@@ -31,12 +31,12 @@ std::optional<int> NameValue(const GameObject* o) {
     return v;
 }
 
-void PressFeedback() {
+}  // namespace
+
+void CodeLock::PressFeedback() {
     if (SoundManager* sound = SoundManager::instance()) sound->PlaySe(SoundManager::VANITY_BTN, 1.0f);
     VibrationManager::ShortVibration();
 }
-
-}  // namespace
 
 CodeLock::CodeLock(LockRow row) : row_(std::move(row)) {
     if (const LockForm* form = FindLockForm(row_.lock)) form_ = *form;
@@ -265,7 +265,7 @@ void CodeLock::Succeed() {
     _isSchedule = false;
     _currentList = _defaultList;
     Ref<CodeLock> self(this);
-    StartRoutine(ActionManager::DelayMethod(kHandOver, [self] {
+    StartRoutine(ActionManager::DelayMethod(row_.handOver, [self] {
         if (self) self->CloseLayer();
     }));
 }
@@ -277,18 +277,21 @@ GameObject* CodeLock::FindView(const std::string& name) {
 }
 
 void CodeLock::CloseLayer() {
-    GameObject* parent = FindView(row_.parent);
+    GameObject* parent = *row_.parent ? FindView(row_.parent) : nullptr;
     if (!parent) {
-        LogError(std::string("Lock ") + row_.lock + ": no parent view " + row_.parent);
+        // The parent's wall is not built in this scene: close all the same.
+        LogWarning(std::string("Lock ") + row_.lock + ": no parent view " + row_.parent + "; closing without it");
     } else {
         parent->SetActive(true);
         LockContainer* container = nullptr;
         for (const auto& c : parent->Components())
             if ((container = dynamic_cast<LockContainer*>(c.get()))) break;
-        if (container)
-            container->OpenAction(row_.operation);
-        else
+        if (!container)
             LogError(std::string("Lock ") + row_.lock + ": " + row_.parent + " opens nothing");
+        else if (row_.startsSequence)
+            container->StartAction();
+        else
+            container->OpenAction(row_.operation);
     }
     if (GameManager* manager = GameManager::instance()) manager->CloseObject(1);
 }

@@ -30,6 +30,8 @@ namespace veyra::game {
 /// The variation points of one lock class.
 struct LockRow {
     const char* lock = "";
+    /// The scene manager's field (the view's object name); empty: named like the class.
+    const char* field = "";
     /// Completed on success; `Not` for locks whose parent's sequence completes it.
     ConditionType flag = ConditionType::Not;
     /// The prerequisite: items that must be got, items that must be used, a flag.
@@ -43,6 +45,14 @@ struct LockRow {
     /// The manager field of the parent view and the open operation to call on it.
     const char* parent = "";
     int operation = 0;
+    /// From success to the hand-over.
+    float handOver = 1.0f;
+    /// The hand-over starts the parent's timed sequence (`StartAction`) instead of its open
+    /// operation.
+    bool startsSequence = false;
+
+    /// The manager field that holds the lock's view.
+    const char* Field() const { return *field ? field : lock; }
 };
 
 class CodeLock : public GameSprite {
@@ -50,7 +60,7 @@ class CodeLock : public GameSprite {
 public:
     /// Idle time the entry must rest above before it is judged.
     static constexpr float kIdle = 0.51f;
-    /// From success to the hand-over.
+    /// From success to the hand-over, unless the row says otherwise.
     static constexpr float kHandOver = 1.0f;
 
     /// The input controls, in entry order (scene data).
@@ -92,8 +102,11 @@ protected:
 
     /// Success: block, flag, item, disarm, reset, and the delayed hand-over.
     void Succeed();
-    /// The hand-over 1 s after success.
+    /// The hand-over 1 s after success: the parent switched on and opened (skipped, with a
+    /// log line, while the scene has no parent view), then the lock popped.
     virtual void CloseLayer();
+    /// The press sound and vibration.
+    static void PressFeedback();
     /// Checks the controls against the lock; logs and answers false when they do not fit.
     bool CheckControls();
     void ShowDial(int i, int value);

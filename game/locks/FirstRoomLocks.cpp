@@ -24,57 +24,118 @@ void PlayDrawer() {
         sound->PlaySe(SoundManager::DRAWER_OPEN, BlackBoardCase1::kDrawerVolume);
 }
 
-/// A row: the lock, its flag, its parent field and the parent's open operation.
-LockRow MakeRow(const char* lock, ConditionType flag, const char* parent, int operation = 0) {
-    LockRow row;
-    row.lock = lock;
-    row.flag = flag;
-    row.parent = parent;
-    row.operation = operation;
-    return row;
+/// The first room's locks as configured; each class below reads its own row.
+std::vector<LockRow> MakeRows() {
+    using C = ConditionType;
+    using I = ItemType;
+    auto row = [](const char* lock, C flag, const char* parent, int operation = 0) {
+        LockRow r;
+        r.lock = lock;
+        r.flag = flag;
+        r.parent = parent;
+        r.operation = operation;
+        return r;
+    };
+    std::vector<LockRow> rows;
+    // The case opens its own doors: no parent to hand over to.
+    rows.push_back(row("BlackBoardCase1", C::InputBlackBoardCase1, ""));
+    rows.back().needUsed = {I::Disc1};
+    rows.push_back(row("LockerInput1_1", C::InputLocker1_1, "Locker1", 1));
+    rows.push_back(row("LockerInput1_2", C::InputLocker1_2, "Locker1", 2));
+    rows.back().needGot = {I::Binoculars1};
+    rows.back().consumed = I::Binoculars1;
+    rows.push_back(row("LockerInput1_3", C::InputLocker1_3, "Locker1", 3));
+    rows.push_back(row("LockerInput2", C::InputLocker2, "Locker2"));
+    rows.push_back(row("SafeInput2", C::InputSafe2, "CleanerView2"));
+    rows.back().needGot = {I::StudentCard1};
+    rows.back().consumed = I::StudentCard1;
+    rows.back().block = 2.5f;
+    rows.back().handOver = 1.5f;
+    rows.push_back(row("DoorSwitch", C::InputDoor1, "DoorSwitchView1"));
+    rows.back().field = "DoorSwitch3";
+    rows.back().needUsed = {I::CurtainHold1};
+    rows.push_back(row("DrawerInput3", C::InputDrawer3, "BookShelfDrawer3", 2));
+    rows.push_back(row("LockerLeftInput3", C::InputLockerLeft3, "LockerLeft3", 3));
+    rows.back().field = "LockerInputLeft3";
+    rows.back().needUsed = {I::LightOn1};
+    rows.push_back(row("LockerInputRight3", C::InputLockerRight3, "LockerRight3", 3));
+    rows.back().field = "LockerRightInput3";
+    rows.back().needUsed = {I::TapeSet1, I::LipstickOpen1};
+    // The fan board's own sequence completes the fan's flag.
+    rows.push_back(row("FanInput4", C::Not, "BoardView4"));
+    rows.back().needUsed = {I::StaplerSet1};
+    rows.back().block = 3.0f;
+    rows.back().startsSequence = true;
+    rows.push_back(row("LockerInput4", C::InputLocker4, "Locker4", 2));
+    rows.push_back(row("LockerInput4_4", C::InputJewelryBox4, "Locker4", 4));
+    rows.back().needFlag = C::InputFan4;
+    rows.push_back(row("ToolboxInput4", C::InputToolbox4, "ToolBox4"));
+    rows.back().needGot = {I::MemoTop1};
+    rows.back().consumed = I::MemoTop1;
+    return rows;
 }
 
-/// A row whose lock needs `item` got and consumes it.
-LockRow Consuming(LockRow row, ItemType item) {
-    row.needGot = {item};
-    row.consumed = item;
-    return row;
+const std::vector<LockRow>& Rows() {
+    static const std::vector<LockRow> rows = MakeRows();
+    return rows;
 }
 
-LockRow NeedingUsed(LockRow row, ItemType item) {
-    row.needUsed = {item};
-    return row;
-}
-
-LockRow NeedingFlag(LockRow row, ConditionType flag) {
-    row.needFlag = flag;
-    return row;
+const LockRow& RowOf(std::string_view lock) {
+    static const LockRow none;
+    const LockRow* row = FindLockRow(lock);
+    return row ? *row : none;
 }
 
 }  // namespace
 
-LockerInput1_1::LockerInput1_1() : CodeLock(MakeRow("LockerInput1_1", ConditionType::InputLocker1_1, "Locker1", 1)) {}
+std::span<const LockRow> FirstRoomLockRows() {
+    return Rows();
+}
 
-LockerInput1_2::LockerInput1_2()
-    : CodeLock(
-          Consuming(MakeRow("LockerInput1_2", ConditionType::InputLocker1_2, "Locker1", 2), ItemType::Binoculars1)) {}
+const LockRow* FindLockRow(std::string_view lock) {
+    for (const LockRow& row : Rows())
+        if (lock == row.lock || lock == row.Field()) return &row;
+    return nullptr;
+}
 
-LockerInput1_3::LockerInput1_3() : CodeLock(MakeRow("LockerInput1_3", ConditionType::InputLocker1_3, "Locker1", 3)) {}
+LockerInput1_1::LockerInput1_1() : CodeLock(RowOf("LockerInput1_1")) {}
+LockerInput1_2::LockerInput1_2() : CodeLock(RowOf("LockerInput1_2")) {}
+LockerInput1_3::LockerInput1_3() : CodeLock(RowOf("LockerInput1_3")) {}
+LockerInput2::LockerInput2() : CodeLock(RowOf("LockerInput2")) {}
+DrawerInput3::DrawerInput3() : CodeLock(RowOf("DrawerInput3")) {}
+LockerInputRight3::LockerInputRight3() : CodeLock(RowOf("LockerInputRight3")) {}
+FanInput4::FanInput4() : CodeLock(RowOf("FanInput4")) {}
+LockerInput4::LockerInput4() : CodeLock(RowOf("LockerInput4")) {}
+LockerInput4_4::LockerInput4_4() : CodeLock(RowOf("LockerInput4_4")) {}
+ToolboxInput4::ToolboxInput4() : CodeLock(RowOf("ToolboxInput4")) {}
 
-LockerInput2::LockerInput2() : CodeLock(MakeRow("LockerInput2", ConditionType::InputLocker2, "Locker2")) {}
+DoorSwitch::DoorSwitch() : CodeLock(RowOf("DoorSwitch")) {}
 
-LockerInput4::LockerInput4() : CodeLock(MakeRow("LockerInput4", ConditionType::InputLocker4, "Locker4", 2)) {}
+void DoorSwitch::Open() {
+    CodeLock::CloseLayer();
+}
 
-LockerInput4_4::LockerInput4_4()
-    : CodeLock(NeedingFlag(MakeRow("LockerInput4_4", ConditionType::InputJewelryBox4, "Locker4", 4),
-                           ConditionType::InputFan4)) {}
+LockerLeftInput3::LockerLeftInput3() : CodeLock(RowOf("LockerLeftInput3")) {}
 
-ToolboxInput4::ToolboxInput4()
-    : CodeLock(Consuming(MakeRow("ToolboxInput4", ConditionType::InputToolbox4, "ToolBox4"), ItemType::MemoTop1)) {}
+void LockerLeftInput3::Reflect(FieldVisitor& f) {
+    CodeLock::Reflect(f);
+    f.Field(VEYRA_FIELD(_images));
+}
 
-// The case opens its own doors: no parent to hand over to.
-BlackBoardCase1::BlackBoardCase1()
-    : CodeLock(NeedingUsed(MakeRow("BlackBoardCase1", ConditionType::InputBlackBoardCase1, ""), ItemType::Disc1)) {}
+void LockerLeftInput3::Press(int i) {
+    if (!_isSchedule) return;
+    GameObject* cover = i >= 0 && i < static_cast<int>(_images.size()) ? _images[i].Get() : nullptr;
+    _time = 0.0f;
+    // Lifting a cover sounds on its own, before the dial's step.
+    if (cover && cover->ActiveSelf()) {
+        cover->SetActive(false);
+        PressFeedback();
+    }
+    CodeLock::Press(i);
+    if (cover && _currentList[i] == 0) cover->SetActive(true);
+}
+
+BlackBoardCase1::BlackBoardCase1() : CodeLock(RowOf("BlackBoardCase1")) {}
 
 void BlackBoardCase1::Reflect(FieldVisitor& f) {
     CodeLock::Reflect(f);

@@ -2,9 +2,18 @@
 /// The code locks of the first room: each is its own view class on the lock skeleton,
 /// configured by its row. The parents named in the rows are the scene manager's fields.
 
+#include <span>
+#include <string_view>
+
 #include "game/locks/CodeLock.h"
 
 namespace veyra::game {
+
+/// Every configured lock of the first room: flag, prerequisite, consumed item, block time,
+/// manager field, parent and hand-over. `SafeInput2`'s row is here for its rotary lock.
+std::span<const LockRow> FirstRoomLockRows();
+/// The row of a lock, by class name or manager field; null when none.
+const LockRow* FindLockRow(std::string_view lock);
 
 /// Compartment 1 of `Locker1`: four picture dials.
 class LockerInput1_1 : public CodeLock {
@@ -58,6 +67,57 @@ class LockerInput2 : public CodeLock {
     VEYRA_COMPONENT(LockerInput2)
 public:
     LockerInput2();
+};
+
+/// The exit door's switch panel (manager field `DoorSwitch3`): a press window of six on
+/// four buttons; needs the curtain tie-back used. Its hand-over is `Open`.
+class DoorSwitch : public CodeLock {
+    VEYRA_COMPONENT(DoorSwitch)
+public:
+    DoorSwitch();
+    /// The hand-over: `DoorSwitchView1` switched on and opened, then the lock popped.
+    void Open();
+
+protected:
+    void CloseLayer() override { Open(); }
+};
+
+/// Drawer 2 of `BookShelfDrawer3`: four picture dials.
+class DrawerInput3 : public CodeLock {
+    VEYRA_COMPONENT(DrawerInput3)
+public:
+    DrawerInput3();
+};
+
+/// Compartment 3 of `LockerLeft3` (manager field `LockerInputLeft3`): three picture dials
+/// of eight that wrap to blank, each under a cover (`_images`) that a press lifts and a
+/// blank dial shows again; needs the lit flashlight used.
+class LockerLeftInput3 : public CodeLock {
+    VEYRA_COMPONENT(LockerLeftInput3)
+public:
+    /// One cover per dial; whether they show before the first press is the scene's.
+    std::vector<Ref<GameObject>> _images;
+
+    LockerLeftInput3();
+    void Reflect(FieldVisitor& f) override;
+    /// @warning A press that lifts a cover plays the press sound and vibration twice.
+    void Press(int i) override;
+};
+
+/// Compartment 3 of `LockerRight3` (manager field `LockerRightInput3`): a press window of
+/// five on four buttons; needs the loaded tape dispenser and the uncapped lipstick used.
+class LockerInputRight3 : public CodeLock {
+    VEYRA_COMPONENT(LockerInputRight3)
+public:
+    LockerInputRight3();
+};
+
+/// The fan on `BoardView4`: four picture dials; needs the loaded stapler used. Success
+/// completes no flag: it starts the board's fan sequence, which does.
+class FanInput4 : public CodeLock {
+    VEYRA_COMPONENT(FanInput4)
+public:
+    FanInput4();
 };
 
 /// Compartment 2 of `Locker4`: three digit dials.

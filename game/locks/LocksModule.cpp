@@ -26,8 +26,10 @@ std::string StablePath(const GameObject* o) {
     return path;
 }
 
+/// The lock view by class name or manager field.
 CodeLock* FindLock(const std::string& name) {
-    GameObject* view = CodeLock::FindView(name);
+    const LockRow* row = FindLockRow(name);
+    GameObject* view = CodeLock::FindView(row ? row->Field() : name);
     return view ? view->GetComponent<CodeLock>() : nullptr;
 }
 
@@ -120,6 +122,11 @@ void RegisterLocksComponents() {
     ComponentRegistry::Register<LockerInput4>();
     ComponentRegistry::Register<LockerInput4_4>();
     ComponentRegistry::Register<ToolboxInput4>();
+    ComponentRegistry::Register<DoorSwitch>();
+    ComponentRegistry::Register<DrawerInput3>();
+    ComponentRegistry::Register<LockerLeftInput3>();
+    ComponentRegistry::Register<LockerInputRight3>();
+    ComponentRegistry::Register<FanInput4>();
     Script::AddCommand({
         .name = "solve",
         .minArgs = 1,
@@ -127,7 +134,7 @@ void RegisterLocksComponents() {
         .usage = "solve LOCK",
         .description = "enters the lock's answer from the answer file by tapping its controls",
         .check = [](const std::vector<std::string>& a) -> std::string {
-            return FindLockForm(a[0]) ? "" : "no lock class named " + a[0];
+            return FindLockForm(a[0]) || FindLockRow(a[0]) ? "" : "no lock class named " + a[0];
         },
         .run = &Solve,
     });
