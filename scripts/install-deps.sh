@@ -20,6 +20,7 @@ PACKAGES=(
   libglm-dev
   libgmock-dev
   libgtest-dev
+  librsvg2-dev
   libsdl2-dev
   libsdl2-image-dev
   libsdl2-mixer-dev
