@@ -33,7 +33,7 @@ protected:
     void SetUp() override { Enter(); }
     /// Opens the room and waits out its opening block.
     void Enter() {
-        OpenRoom();
+        Open("GameScene");
         engine.Frames(3 * 64);
     }
 
