@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -25,6 +26,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Camera>();
     ComponentRegistry::Register<Image>();
     ComponentRegistry::Register<RawImage>();
+    ComponentRegistry::Register<ParticleEmitter>();
     ComponentRegistry::Register<Text>();
     ComponentRegistry::Register<Outline>();
     ComponentRegistry::Register<Button>();
