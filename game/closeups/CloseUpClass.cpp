@@ -67,6 +67,7 @@ void CloseUpClass::OnDestroy() {
     // The room may be going too (a scene change): a picture already gone is skipped.
     GameObject* picture = RoomObject();
     if (picture && !picture->IsDestroying()) picture->SetActive(true);
+    ItemSprite::OnDestroy();  // the room's table of close-up pictures
 }
 
 void CloseUpClass::OnViewerRow(const std::string&, RotateObject&, int) {}

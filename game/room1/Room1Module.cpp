@@ -2,9 +2,11 @@
 
 #include "engine/core/Registry.h"
 #include "game/room1/BlackBoard1.h"
+#include "game/room1/CloseUpPictures.h"
 #include "game/room1/Locker1.h"
 #include "game/room1/RoomView.h"
 #include "game/room1/WallOneViews.h"
+#include "game/rooms/CloseUpRouter.h"
 
 namespace veyra::game {
 
@@ -19,6 +21,7 @@ void RegisterRoom1Components() {
     ComponentRegistry::Register<Globe1>();
     ComponentRegistry::Register<Sharpener1>();
     ComponentRegistry::Register<BoxDesk1>();
+    CloseUpRouter::OnGone() = &room::CloseUpGone;
 }
 
 }  // namespace veyra::game

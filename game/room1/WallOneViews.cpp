@@ -2,6 +2,7 @@
 
 #include "game/core/ConditionManager.h"
 #include "game/core/DataManager.h"
+#include "game/room1/CloseUpPictures.h"
 #include "game/room1/RoomView.h"
 
 namespace veyra::game {
@@ -9,6 +10,9 @@ namespace veyra::game {
 using namespace room;
 
 namespace {
+
+/// Seconds of bubbles made before the first frame, so that the stream shows full at once.
+constexpr float kBubbleLead = 5.0f;
 
 bool ChairHere() {
     return DataManager::GetInt("Chair", 0) == 1;
@@ -24,10 +28,12 @@ void Pushes(const Ref<GameObject>& spot, const char* field) {
     OnTap(spot.Get(), [f = std::string(field)] { Push(f); });
 }
 
-/// Binds `picture` to open the close-up `kind`. The picture stays shown: hiding it while the
-/// close-up is open needs the close-up to show it again when it closes, which it cannot yet.
+/// Binds `picture` to hide itself and open the close-up `kind`, which shows it again when it
+/// goes.
 void OpensCloseUp(const Ref<GameObject>& picture, ItemType kind) {
-    OnTap(picture.Get(), [kind] { ShowCloseUp(kind); });
+    OnTap(picture.Get(), [picture, kind] {
+        if (picture) OpenCloseUpFrom(picture.Get(), kind);
+    });
 }
 
 }  // namespace
@@ -50,6 +56,7 @@ void View1::Reflect(FieldVisitor& f) {
                              {"empty", &empty},
                              {"jellyfish", &jellyfish}})
         f.Field(name, *ref, Binding::Optional);
+    f.Field(VEYRA_FIELD(bubble), Binding::Optional);
 }
 
 void View1::OnStarted() {
@@ -61,6 +68,10 @@ void View1::OnStarted() {
     Pushes(note, "NoteDesk1");
     OpensCloseUp(bag, ItemType::SchoolBag3d);
     OpensCloseUp(shoes, ItemType::Shoes3d);
+    if (bubble) {
+        bubble->Simulate(kBubbleLead, true, false);
+        bubble->Play();
+    }
     init = true;
     Load();
 }

@@ -5,6 +5,7 @@
 /// open a model close-up from their `obj` picture, which stays hidden while it is open.
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/ParticleEmitter.h"
 #include "game/core/ItemType.h"
 #include "game/rooms/GameSprite.h"
 
@@ -16,6 +17,8 @@ class View1 : public GameSprite {
 public:
     Ref<GameObject> desk, window, screen, box, fish, note, bag, shoes;
     Ref<GameObject> chair, curtain, dirty, str, octopus, tape, empty, jellyfish;
+    /// The stream of bubbles, shown full from the first frame.
+    Ref<ParticleEmitter> bubble;
 
     void Reflect(FieldVisitor& f) override;
     void Load() override;

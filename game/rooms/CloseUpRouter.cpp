@@ -118,7 +118,10 @@ void CloseUpRouter::ShowItemSprite(ItemType type) {
         closeUp->_itemType = type;
         closeUp->Show();
     };
-    auto failed = [] { g_pending = false; };
+    auto failed = [type] {
+        g_pending = false;
+        if (OnGone()) OnGone()(type);
+    };
 
     const Route* route = RouteFor(type);
     if (!route) {
@@ -134,6 +137,11 @@ void CloseUpRouter::ShowItemSprite(ItemType type) {
     }
     Log(std::string("close-up class ") + route->className + " not built yet: flat close-up");
     ItemSprite::CreateWithItemType(type, created, failed);
+}
+
+std::function<void(ItemType)>& CloseUpRouter::OnGone() {
+    static std::function<void(ItemType)> onGone;
+    return onGone;
 }
 
 void CloseUpRouter::CloseItemSprite() {

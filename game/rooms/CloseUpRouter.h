@@ -6,6 +6,7 @@
 /// yet opens the flat close-up too, after its sound and a log line. Only one close-up opens
 /// at a time: a request while one is open, or while one is still loading, is ignored.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ public:
     static ItemType GetCurrentItemSpriteType();
     /// A close-up is on its way (its template is loading).
     static bool Pending();
+    /// Called with the type of a close-up that has gone (closed and destroyed, or its
+    /// template failed to load); the room shows the picture the close-up stood for again.
+    /// Empty: nothing.
+    static std::function<void(ItemType)>& OnGone();
     static void ResetForTests();
 };
 

@@ -21,6 +21,7 @@
 #include "game/core/ItemManager.h"
 #include "game/core/SentenceManager.h"
 #include "game/core/SoundManager.h"
+#include "game/rooms/CloseUpRouter.h"
 
 namespace veyra::game {
 namespace {
@@ -94,6 +95,10 @@ void ItemSprite::CreateFromTemplate(const std::string& templateKey, ItemType typ
 
 void ItemSprite::CreateWithItemType(ItemType type, Created onCreated, Failed onFailed) {
     CreateFromTemplate(kTemplate, type, std::move(onCreated), std::move(onFailed));
+}
+
+void ItemSprite::OnDestroy() {
+    if (CloseUpRouter::OnGone()) CloseUpRouter::OnGone()(_itemType);
 }
 
 void ItemSprite::OnStarted() {

@@ -62,6 +62,8 @@ public:
 
     void Reflect(FieldVisitor& f) override;
     void OnStarted() override;
+    /// Tells the router the close-up has gone (`CloseUpRouter::OnGone`).
+    void OnDestroy() override;
 };
 
 /// The close-up classes by name: each registers how it creates itself from its template.

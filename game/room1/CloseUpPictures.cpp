@@ -1,0 +1,65 @@
+#include "game/room1/CloseUpPictures.h"
+
+#include "game/core/ItemManager.h"
+#include "game/room1/RoomView.h"
+#include "game/rooms/CloseUpRouter.h"
+#include "game/rooms/GameManager.h"
+
+namespace veyra::game::room {
+namespace {
+
+GameObject* Field(const char* name) {
+    GameManager* manager = GameManager::instance();
+    return manager ? manager->View(name) : nullptr;
+}
+
+GameObject* CurrentWall() {
+    GameManager* manager = GameManager::instance();
+    if (!manager) return nullptr;
+    const auto index = static_cast<size_t>(manager->_currentViewTyep);
+    return index < manager->_slideObjects.size() ? manager->_slideObjects[index].Get() : nullptr;
+}
+
+// Where each close-up's picture is when the close-up goes.
+const CloseUpPicture kRows[] = {
+    {ItemType::WallClock3d, [] { return Field("Clock1"); }, "obj"},
+    {ItemType::Globe3d, [] { return Field("Globe1"); }, "obj"},
+    {ItemType::Sharpener3d, [] { return Field("Sharpener1"); }, "obj"},
+    {ItemType::JewelryBox, [] { return Field("BoxDesk1"); }, "obj"},
+    // Wall 1's bag while wall 1 shows, else wall 3's.
+    {ItemType::SchoolBag3d, [] { return Field(CurrentWall() == Field("View1") ? "View1" : "View3"); }, "bag"},
+    {ItemType::Shoes3d, CurrentWall, "shoes"},
+};
+
+bool CloseUpBusy() {
+    ItemManager* items = ItemManager::instance();
+    return veyra::game::CloseUpRouter::Pending() || (items && items->_itemSprite);
+}
+
+}  // namespace
+
+const CloseUpPicture* CloseUpPictureRow(ItemType kind) {
+    for (const CloseUpPicture& row : kRows)
+        if (row.kind == kind) return &row;
+    return nullptr;
+}
+
+GameObject* CloseUpPictureOf(ItemType kind) {
+    const CloseUpPicture* row = CloseUpPictureRow(kind);
+    GameObject* view = row ? row->view() : nullptr;
+    return view ? view->FindDescendant(row->picture) : nullptr;
+}
+
+void OpenCloseUpFrom(GameObject* picture, ItemType kind) {
+    if (CloseUpBusy()) return;
+    if (picture) picture->SetActive(false);
+    ShowCloseUp(kind);
+}
+
+void CloseUpGone(ItemType kind) {
+    // The room may be going too (a scene change): a picture already gone is skipped.
+    GameObject* picture = CloseUpPictureOf(kind);
+    if (picture && !picture->IsDestroying()) picture->SetActive(true);
+}
+
+}  // namespace veyra::game::room
