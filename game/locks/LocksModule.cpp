@@ -1,6 +1,7 @@
 #include "game/locks/LocksModule.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/automation/Player.h"
 #include "engine/automation/Script.h"
@@ -53,10 +54,16 @@ std::string ShownText(const Ref<GameObject>& control) {
     return t ? t->text : "";
 }
 
+std::map<std::string, LockSolver>& Solvers() {
+    static std::map<std::string, LockSolver> solvers;
+    return solvers;
+}
+
 /// The answer of `lockName` from the answer file, entered on the lock's controls from what
 /// they show now.
 void Solve(Player& player, const std::vector<std::string>& args) {
     const std::string& lockName = args[0];
+    if (auto it = Solvers().find(lockName); it != Solvers().end()) return it->second(player, lockName);
     CodeLock* lock = FindLock(lockName);
     if (!lock) throw PlayError("expected the lock view " + lockName + ", found none");
     std::optional<LockAnswer> answer = LockAnswers::Load(GameController::GAME_SCENE1, lock->Row().lock);
@@ -113,6 +120,8 @@ void Solve(Player& player, const std::vector<std::string>& args) {
 
 }  // namespace
 
+void AddLockSolver(const std::string& lock, LockSolver solver) { Solvers()[lock] = std::move(solver); }
+
 void RegisterLocksComponents() {
     ComponentRegistry::Register<LockerInput1_1>();
     ComponentRegistry::Register<LockerInput1_2>();
@@ -134,7 +143,7 @@ void RegisterLocksComponents() {
         .usage = "solve LOCK",
         .description = "enters the lock's answer from the answer file by tapping its controls",
         .check = [](const std::vector<std::string>& a) -> std::string {
-            return FindLockForm(a[0]) || FindLockRow(a[0]) ? "" : "no lock class named " + a[0];
+            return FindLockForm(a[0]) || FindLockRow(a[0]) || Solvers().count(a[0]) ? "" : "no lock class named " + a[0];
         },
         .run = &Solve,
     });

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "RoomsTestSupport.h"
+#include "CloseUpRoomSupport.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/render3d/Outline3D.h"
@@ -28,14 +28,8 @@ protected:
     GameObject* RoomObject() const override { return picture.Get(); }
 };
 
-class CloseUpClassTest : public RoomsFixture {
+class CloseUpClassTest : public CloseUpRoomFixture {
 protected:
-    void SetUp() override {
-        CloseUpRouter::ResetForTests();
-        OpenRoom();
-        engine.Advance(2.1);
-    }
-    void TearDown() override { CloseUpRouter::ResetForTests(); }
     CloseUpClass* Open() {
         GameObject* o = Items()._itemSprite.Get();
         return o ? dynamic_cast<CloseUpClass*>(o->GetComponent<ItemSprite>()) : nullptr;
