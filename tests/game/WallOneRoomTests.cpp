@@ -127,7 +127,8 @@ TEST_F(WallOneRoom, ARoomPictureHidesWhileItsCloseUpIsOpen) {
         room::OpenCloseUpFrom(Object(c.picture), c.kind);
         EXPECT_EQ(CloseUpRouter::GetCurrentItemSpriteType(), c.kind);
 
-        Play().Tap("ItemPanel/ItemSprite/_backButton");
+        // The flat close-up or a close-up class's own panel, named after it.
+        Play().Tap("ItemPanel/" + Items()._itemSprite->name + "/_backButton");
         engine.Advance(0.3);
         EXPECT_EQ(CloseUpRouter::GetCurrentItemSpriteType(), ItemType::Not);
         EXPECT_TRUE(Shown(c.picture));
