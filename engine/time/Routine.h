@@ -126,6 +126,9 @@ struct EndOfFrame {
 };
 
 /// Waits until `predicate` is true, checked once per frame from the next frame on.
+/// @warning With GCC 12, `co_await WaitUntil([handle] {...})` destroys the lambda more
+/// than once when its captures have destructors (a shared handle is released twice and
+/// its object freed early). Make the awaitable a named local first and await that.
 struct WaitUntil {
     std::function<bool()> predicate;
     explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}

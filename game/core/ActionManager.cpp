@@ -7,6 +7,7 @@
 #include "engine/render3d/MeshRenderer.h"
 #include "engine/render3d/Outline3D.h"
 #include "engine/time/Time.h"
+#include "engine/tween/FadeValue.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 
@@ -112,15 +113,13 @@ Routine ActionManager::FadeOutOutline(Ref<Outline3D> outline, float duration) {
     if (!outline) co_return;
     const glm::vec4 start = outline->_outlineColor;
     const glm::vec4 end{start.r, start.g, start.b, 0.0f};
-    float elapsed = 0.0f;
-    while (elapsed < duration) {
-        elapsed += Time::DeltaTime();
-        const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
-        if (!outline) co_return;
-        outline->_outlineColor = start + (end - start) * t;
-        co_await NextFrame();
-    }
-    if (outline) outline->_outlineColor = end;
+    // The first step lands at once, one frame time in; the tween takes the rest.
+    const float first = std::min(Time::DeltaTime(), duration);
+    const glm::vec4 stepped = duration > 0.0f ? start + (end - start) * (first / duration) : end;
+    auto set = [outline](glm::vec4 colour) {
+        if (outline) outline->_outlineColor = colour;
+    };
+    co_await FadeValue<glm::vec4>(stepped, end, duration - first, set, outline->gameObject());
 }
 
 void ActionManager::Blink(GameObject* target, float duration, Action action) {

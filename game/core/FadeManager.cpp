@@ -9,10 +9,11 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/BindWeak.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/text/Font.h"
-#include "engine/time/Time.h"
+#include "engine/tween/FadeValue.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -119,21 +120,13 @@ void FadeManager::LoadScene(const std::string& scene, float interval) {
 Routine FadeManager::FadeIn(float interval) {
     if (interval == 0.0f) co_return;
     isFading = true;
-    for (float elapsed = 0.0f; elapsed <= interval; elapsed += Time::DeltaTime()) {
-        SetCoverAlpha(elapsed / interval);
-        co_await NextFrame();
-    }
-    SetCoverAlpha(1.0f);
+    co_await FadeValue(0.0f, 1.0f, interval, BindWeak(this, &FadeManager::SetCoverAlpha), gameObject());
 }
 
 Routine FadeManager::FadeOut(float interval) {
     if (interval == 0.0f) co_return;
     isFading = true;
-    for (float elapsed = 0.0f; elapsed <= interval; elapsed += Time::DeltaTime()) {
-        SetCoverAlpha(1.0f - elapsed / interval);
-        co_await NextFrame();
-    }
-    SetCoverAlpha(0.0f);
+    co_await FadeValue(1.0f, 0.0f, interval, BindWeak(this, &FadeManager::SetCoverAlpha), gameObject());
     isFading = false;
 }
 

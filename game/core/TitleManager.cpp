@@ -1,14 +1,12 @@
 #include "game/core/TitleManager.h"
 
-#include <algorithm>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/BindWeak.h"
 #include "engine/core/ProcessState.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
-#include "engine/time/Time.h"
+#include "engine/tween/FadeValue.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -319,13 +317,10 @@ Routine TitleManager::FadeAudio() {
     Ref<GameObject> movie = playingMovie_;
     VideoPlayer* player = PlayerOn(movie.Get());
     if (!player) co_return;
-    const float start = player->GetDirectAudioVolume(0);
-    for (float elapsed = 0.0f; elapsed < kAudioFadeSeconds; elapsed += veyra::Time::DeltaTime()) {
-        if (VideoPlayer* p = PlayerOn(movie.Get()))
-            p->SetDirectAudioVolume(0, start + std::clamp(elapsed / kAudioFadeSeconds, 0.0f, 1.0f) * (0.0f - start));
-        co_await NextFrame();
-    }
-    if (VideoPlayer* p = PlayerOn(movie.Get())) p->SetDirectAudioVolume(0, 0.0f);
+    auto set = [movie](float volume) {
+        if (VideoPlayer* p = PlayerOn(movie.Get())) p->SetDirectAudioVolume(0, volume);
+    };
+    co_await FadeValue(player->GetDirectAudioVolume(0), 0.0f, kAudioFadeSeconds, set, movie.Get());
 }
 
 void TitleManager::SceneTranstion() {

@@ -2,6 +2,8 @@
 // materials and outline), blinking, and delayed calls tied to their owner.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Engine.h"
@@ -148,6 +150,32 @@ TEST_F(ActionTest, OutlineFadesEvenWhenTheRendererIsMissing) {
     engine.Advance(0.4);
     EXPECT_EQ(outline->_outlineColor, glm::vec4(1.0f, 0.5f, 0.0f, 0.0f));
     EXPECT_TRUE(o->ActiveSelf());
+}
+
+TEST_F(ActionTest, OutlineTakesItsFirstStepAtOnceThenOneAFrame) {
+    // Over 0.8 x 1.25 = 1 s: one frame time in when the fade starts, whether that is between
+    // frames or in a routine, then 1/64 a frame, transparent in the 63rd frame after.
+    engine.Frames(1);  // the clock has a frame time
+    for (bool inRoutine : {false, true}) {
+        SCOPED_TRACE(inRoutine ? "in a routine" : "between frames");
+        GameObject* o = GameObject::Create("outlined");
+        auto* outline = o->AddComponent<Outline3D>();
+        outline->_outlineColor = {1.0f, 0.5f, 0.0f, 1.0f};
+        auto start = [this, o] { actions->FadeOut3DObject(o, 1.25f); };
+        if (inRoutine) {
+            actions->StartRoutine(ActionManager::DelayMethod(0.0f, start));
+            engine.Frames(1);
+        } else {
+            start();
+        }
+        for (int k = 0; k <= 65; ++k) {
+            const float alpha = 1.0f - std::min(k + 1, 64) / 64.0f;
+            EXPECT_NEAR(outline->_outlineColor.a, alpha, 1e-6f) << "frame " << k;
+            EXPECT_EQ(glm::vec3(outline->_outlineColor), glm::vec3(1.0f, 0.5f, 0.0f));
+            engine.Frames(1);
+        }
+        EXPECT_EQ(outline->_outlineColor.a, 0.0f);
+    }
 }
 
 TEST_F(ActionTest, ThreeDFadesTouchOnlyTheObjectsOwnMaterials) {

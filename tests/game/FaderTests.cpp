@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 
@@ -19,6 +20,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/tween/Tween.h"
+#include "game/core/ActionManager.h"
 #include "game/core/Common.h"
 #include "game/core/CoreModule.h"
 #include "game/core/DataManager.h"
@@ -155,6 +158,54 @@ TEST_F(FaderTest, TheCoverRisesAndFallsWithTheClock) {
     EXPECT_LT(CoverAlpha(), uncovering);
     EXPECT_GT(CoverAlpha(), 0.0f);
     EXPECT_TRUE(FadeManager::isFading);
+}
+
+TEST_F(FaderTest, TheCoverStepsOnceAFrameFromTheFrameTheChangeStartsIn) {
+    // A change started between frames, by a routine, or by a delayed call of the tween
+    // library: the cover steps the same way, 1/128 a frame over 2 s, in each case.
+    enum class From { BetweenFrames, Routine, DelayedCall };
+    constexpr int kSteps = 128;
+    struct Case {
+        From from;
+        const char* scene;
+    } const cases[] = {{From::BetweenFrames, "GameScene9"}, {From::Routine, "GameScene2"},
+                       {From::DelayedCall, "MiniGameScene"}};
+    for (const Case& c : cases) {
+        const From from = c.from;
+        const std::string scene = c.scene;
+        SCOPED_TRACE(scene);
+        auto start = [this, scene] { fader->LoadScene(scene, 2.0f); };
+        if (from == From::BetweenFrames) start();
+        if (from == From::Routine) fader->StartRoutine(ActionManager::DelayMethod(0.0f, start));
+        if (from == From::DelayedCall) Tween::DelayedCall(0.0f, start);
+        while (!fader->IsTransitioning()) engine.Frames(1);
+
+        // Frame 0 is the one the change started in.
+        const int loadsBefore = log.Count(" のロード開始");
+        std::vector<float> cover{CoverAlpha()};
+        std::vector<bool> fading{FadeManager::isFading}, renamed{false}, loading{false};
+        while (fader->IsTransitioning() && cover.size() < 64 * 10) {
+            engine.Frames(1);
+            cover.push_back(CoverAlpha());
+            fading.push_back(FadeManager::isFading);
+            renamed.push_back(fader->currentSceneName == scene);
+            loading.push_back(log.Count(" のロード開始") > loadsBefore);
+        }
+        ASSERT_FALSE(fader->IsTransitioning());
+        ASSERT_GT(cover.size(), size_t{2 * kSteps + 2});
+        for (int n = 0; n <= kSteps; ++n) EXPECT_EQ(cover[n], n / 128.0f) << "frame " << n;
+        // The load starts in the frame after the one that showed the full cover.
+        EXPECT_FALSE(loading[kSteps]);
+        EXPECT_TRUE(loading[kSteps + 1]);
+
+        const size_t r = std::find(renamed.begin(), renamed.end(), true) - renamed.begin();
+        ASSERT_EQ(cover.size(), r + kSteps + 2);
+        for (int k = 0; k <= kSteps; ++k) EXPECT_EQ(cover[r + k], 1.0f - k / 128.0f) << "uncover frame " << k;
+        // Taps stay dropped through the frame that clears the cover, and come back the next.
+        EXPECT_TRUE(fading[r + kSteps]);
+        EXPECT_FALSE(fading.back());
+        EXPECT_EQ(cover.back(), 0.0f);
+    }
 }
 
 TEST_F(FaderTest, LoadingTextOnlyForThePlayScenesThatLoadLong) {

@@ -4,6 +4,7 @@
 
 #include "tests/game/TitleTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
@@ -203,6 +204,23 @@ TEST_F(TitleTest, NoBringsTheMenuBackAndTheBonusChoiceFadesTheSecondMoviesSound)
     EXPECT_EQ(movie->GetDirectAudioVolume(0), 0.0f);
     Play().Advance(4.0);
     EXPECT_EQ(ActiveScene(), "GameScene4");
+}
+
+TEST_F(TitleTest, TheSkippedMoviesSoundStepsDownOnceAFrameFromTheSkip) {
+    // The volume holds in the frame of the skip tap, falls by 1/128 of where it started
+    // each frame after, and is 0 from the 128th frame on.
+    Open("TitleScene");
+    Play().Advance(kMenuReleased);
+    Play().Tap("_imageBack");
+    Play().Advance(2.1);
+    Ref<VideoPlayer> movie = Movie("_movie");
+    movie->SetDirectAudioVolume(0, 0.5f);
+    Play().Tap("_movie");  // handled in the last frame the tap ran
+    for (int k = 0; k <= 129; ++k) {
+        ASSERT_TRUE(movie) << "frame " << k;
+        EXPECT_EQ(movie->GetDirectAudioVolume(0), 0.5f + std::min(k, 128) / 128.0f * -0.5f) << "frame " << k;
+        engine.Frames(1);
+    }
 }
 
 TEST_F(TitleTest, PopUpsOpenAtTheMenuReleaseByLanguage) {
