@@ -223,6 +223,13 @@ void Player::Release() {
     Frames(1);
 }
 
+void Player::MoveFinger(glm::vec2 screenPoint) {
+    if (!pressed_) throw PlayError("expected a finger down to move, found none (press first)");
+    pointer_ = screenPoint;
+    Input::InjectPointer(pointer_, true);
+    Frames(1);
+}
+
 void Player::MoveTo(glm::vec2 target) {
     const glm::vec2 from = pointer_;
     for (int i = 1; i <= kDragSteps; ++i) {

@@ -62,6 +62,8 @@ public:
     void Press(const std::string& path);
     /// Lifts the finger where it is (one frame runs).
     void Release();
+    /// Moves the held finger to `screenPoint` (pixels, origin bottom-left); one frame runs.
+    void MoveFinger(glm::vec2 screenPoint);
     /// Presses on `fromPath`, moves in `kDragSteps` frames to the centre of `toPath` or to
     /// `screenPoint` (pixels, origin bottom-left), and releases there.
     void Drag(const std::string& fromPath, const std::string& toPath);

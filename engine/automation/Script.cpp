@@ -51,8 +51,9 @@ const std::map<std::string, Signature, std::less<>>& Expectations() {
         {"scene", {1, 1, "expect scene NAME", "the active scene"}},
         {"save", {2, 2, "expect save KEY VALUE", "the saved value of KEY"}},
         {"log", {1, 1, "expect log \"...\"", "a log line since the start contains the text"}},
-        {"transform", {5, 6, "expect transform PATH position|euler|scale X Y Z [TOL]",
-                       "the local position, Euler angles or scale, within TOL (0.01)"}},
+        {"transform",
+         {5, 6, "expect transform PATH position|euler|scale X Y Z [TOL]",
+          "the local position, Euler angles or scale, within TOL (0.01)"}},
     };
     return kinds;
 }
@@ -60,6 +61,7 @@ const std::map<std::string, Signature, std::less<>>& Expectations() {
 struct Extensions {
     std::map<std::string, ScriptExtension, std::less<>> commands;
     std::map<std::string, ScriptExtension, std::less<>> expectations;
+    std::map<std::string, Script::WordExpansion, std::less<>> expansions;
 };
 Extensions& Added() {
     static Extensions e;
@@ -264,6 +266,30 @@ void Script::AddExpectation(ScriptExtension expectation) {
     Added().expectations[name] = std::move(expectation);
 }
 
+void Script::AddWordExpansion(const std::string& prefix, WordExpansion expand) {
+    if (prefix.empty() || !expand) throw std::invalid_argument("a word expansion needs a prefix and a function");
+    Added().expansions[prefix] = std::move(expand);
+}
+
+std::string Script::ExpandWords(std::vector<std::string>& words) {
+    std::vector<std::string> out;
+    for (const std::string& word : words) {
+        const size_t colon = word.find(':');
+        auto it =
+            colon == std::string::npos ? Added().expansions.end() : Added().expansions.find(word.substr(0, colon));
+        if (it == Added().expansions.end()) {
+            out.push_back(word);
+            continue;
+        }
+        std::vector<std::string> replaced;
+        std::string error;
+        if (!it->second(word.substr(colon + 1), replaced, error)) return "cannot read " + word + ": " + error;
+        out.insert(out.end(), replaced.begin(), replaced.end());
+    }
+    words = std::move(out);
+    return "";
+}
+
 void Script::ClearExtensions() {
     Added() = Extensions{};
 }
@@ -331,7 +357,8 @@ bool Script::Parse(const std::string& text, const std::string& file, std::vector
             return false;
         }
         if (line.words.empty()) continue;
-        why = CheckShape(line.words);
+        why = ExpandWords(line.words);
+        if (why.empty()) why = CheckShape(line.words);
         if (!why.empty()) {
             error = file + ":" + std::to_string(number) + ": " + why + "\n  " + source;
             return false;

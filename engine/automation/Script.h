@@ -20,6 +20,9 @@
 /// (this game: `expect flag NAME true|false`, `expect item NAME got|used|selected|none`);
 /// `--help` lists them with their one-line descriptions.
 ///
+/// The game may also add word expansions (this game: `answer:LOCK`, the lock's answer
+/// from the answer file, as one word per entry).
+///
 /// Words are separated by blanks; a word may be quoted ("View1/big desk"), and inside
 /// quotes a backslash escapes a quote or a backslash. An unquoted word starting with #
 /// begins a comment. The whole script is read before anything runs, so a mistyped line
@@ -96,7 +99,15 @@ public:
     static void AddCommand(ScriptExtension command);
     /// Adds an expectation kind (`expect NAME ...`), with the same rules as `AddCommand`.
     static void AddExpectation(ScriptExtension expectation);
-    /// Drops every added command and expectation (part of `Automation::Clear`).
+    /// Replaces a word "PREFIX:REST" by the words `expand` gives for REST, when the script
+    /// is read (before its commands are checked). `expand` answers false with `error` set
+    /// for a REST it does not know. An added prefix replaces one added before.
+    using WordExpansion =
+        std::function<bool(const std::string& rest, std::vector<std::string>& words, std::string& error)>;
+    static void AddWordExpansion(const std::string& prefix, WordExpansion expand);
+    /// Applies the added expansions to a line's words; what is wrong, or "".
+    static std::string ExpandWords(std::vector<std::string>& words);
+    /// Drops every added command, expectation and word expansion (part of `Automation::Clear`).
     static void ClearExtensions();
     /// The language for `--help`: the built-in commands, then those the game added.
     static std::string HelpText();

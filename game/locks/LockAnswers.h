@@ -37,9 +37,9 @@ enum class LockStyle {
 /// The shape a lock class gives its entry.
 struct LockForm {
     std::string_view lock;
-    LockStyle style;
-    int length;  ///< entries: dials, window slots, letters
-    int values;  ///< pictures per dial, button values, letters per dial; 10 for digits
+    LockStyle style = LockStyle::PictureDials;
+    int length = 0;  ///< entries: dials, window slots, letters
+    int values = 0;  ///< pictures per dial, button values, letters per dial; 10 for digits
     /// The entry the lock starts from; empty means all 0 (letter dials: the first letter).
     std::vector<int> defaults;
 

@@ -1,15 +1,21 @@
 #include "game/locks/LocksModule.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
+#include "engine/assets/AssetManager.h"
 #include "engine/automation/Player.h"
 #include "engine/automation/Script.h"
 #include "engine/core/Registry.h"
+#include "engine/render3d/Raycast.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/locks/FirstRoomLocks.h"
+#include "game/locks/RotaryDialSafe.h"
 
 namespace veyra::game {
 
@@ -118,11 +124,75 @@ void Solve(Player& player, const std::vector<std::string>& args) {
     }
 }
 
+/// `answer:KEY`: the answer of the lock or close-up lock KEY in the first room's answer file,
+/// one word per entry (numbers, letters, or the word's letters).
+bool ExpandAnswer(const std::string& key, std::vector<std::string>& words, std::string& error) {
+    auto asset = AssetManager::Current().LoadNow<TextAsset>(LockAnswers::kAssetKey, &error);
+    if (!asset) return false;
+    for (const char* section : {"locks", "closeups"}) {
+        std::map<std::string, LockAnswer> entries;
+        if (!LockAnswers::Parse(asset->text, GameController::GAME_SCENE1, entries, error, section)) return false;
+        auto it = entries.find(key);
+        if (it == entries.end()) continue;
+        for (int v : it->second.values) words.push_back(std::to_string(v));
+        for (const std::string& letter : it->second.letters) words.push_back(letter);
+        if (words.empty()) {
+            error = "the entry has no answer";
+            return false;
+        }
+        return true;
+    }
+    error = "no lock " + key + " in the answer file";
+    return false;
+}
+
+/// The most a dialling finger turns in one frame, in degrees.
+constexpr float kDialStep = 6.0f;
+
+/// For each angle: presses the needle's projected point, sweeps the finger about its
+/// projected pivot the shorter way to the angle, holds a frame and releases.
+void Dial(Player& player, const std::vector<std::string>& args) {
+    const std::string& path = args[0];
+    for (size_t i = 1; i < args.size(); ++i) {
+        const float target = std::stof(args[i]);
+        GameObject* needle = player.Find(path);
+        player.UntilIdle();
+        player.Press(path);
+        needle = player.Find(path);
+        SyncRectsAbove(needle);
+        const glm::vec2 pivot(View3D::WorldToScreen(needle->transform().Position()));
+        const glm::vec2 from = player.PointerPosition() - pivot;
+        const float z = needle->transform().LocalEulerAngles().z;
+        float turn = std::fmod(target - z, 360.0f);
+        if (turn > 180.0f) turn -= 360.0f;
+        if (turn <= -180.0f) turn += 360.0f;
+        const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(turn) / kDialStep)));
+        for (int k = 1; k <= steps; ++k) {
+            const float a = glm::radians(turn * static_cast<float>(k) / static_cast<float>(steps));
+            const glm::vec2 p(from.x * std::cos(a) - from.y * std::sin(a), from.x * std::sin(a) + from.y * std::cos(a));
+            player.MoveFinger(pivot + p);
+        }
+        player.Frames(1);
+        player.Release();
+    }
+}
+
+std::string CheckAngles(const std::vector<std::string>& args) {
+    for (size_t i = 1; i < args.size(); ++i) {
+        char* end = nullptr;
+        std::strtod(args[i].c_str(), &end);
+        if (args[i].empty() || *end) return "not an angle: " + args[i];
+    }
+    return "";
+}
+
 }  // namespace
 
 void AddLockSolver(const std::string& lock, LockSolver solver) { Solvers()[lock] = std::move(solver); }
 
 void RegisterLocksComponents() {
+    ComponentRegistry::Register<SafeInput2>();
+    ComponentRegistry::Register<SafeInput8>();
     ComponentRegistry::Register<LockerInput1_1>();
     ComponentRegistry::Register<LockerInput1_2>();
     ComponentRegistry::Register<LockerInput1_3>();
@@ -147,6 +217,16 @@ void RegisterLocksComponents() {
         },
         .run = &Solve,
     });
+    Script::AddCommand({
+        .name = "dial",
+        .minArgs = 2,
+        .maxArgs = 64,
+        .usage = "dial PATH ANGLE...",
+        .description = "turns the 3D needle PATH to each angle in turn by a drag about its pivot and lets go",
+        .check = &CheckAngles,
+        .run = &Dial,
+    });
+    Script::AddWordExpansion("answer", &ExpandAnswer);
 }
 
 }  // namespace veyra::game
