@@ -1,5 +1,6 @@
-// The clue art as the game finds it: every picture a row of tools/data/clues.json draws is
-// a manifest key that loads from a file (drawn by the build, or real art), not a placeholder.
+// The clue art as the game finds it: every clue picture the answer file names has a row in
+// tools/data/clues.json, and every picture a row draws is a manifest key that loads from a
+// file (drawn by the build, or real art), not a placeholder.
 
 #include <gtest/gtest.h>
 
@@ -12,20 +13,38 @@
 namespace veyra::game {
 namespace {
 
-TEST(ClueArtTest, EveryDrawnPictureLoadsFromAFile) {
+struct ClueArtTest : ::testing::Test {
+    void SetUp() override {
+        const auto source = engine.assets().Roots().front().parent_path();
+        const auto rowsText = ReadWholeFile(source / "tools" / "data" / "clues.json");
+        ASSERT_TRUE(rowsText);
+        rows = nlohmann::json::parse(*rowsText, nullptr, false, /*ignore_comments=*/true);
+        ASSERT_TRUE(rows.is_object());
+        const auto answersText = engine.assets().LoadNow<TextAsset>("answers");
+        ASSERT_TRUE(answersText);
+        answers = nlohmann::json::parse(answersText->text);
+    }
+    Engine engine;
+    nlohmann::json rows, answers;
+};
+
+TEST_F(ClueArtTest, EveryClueTheAnswersNameIsDrawnFromItsOwnEntry) {
+    for (const auto& [scene, sections] : answers.items())
+        for (const auto& [section, entries] : sections.items())
+            for (const auto& [name, entry] : entries.items()) {
+                const std::string picture = entry.value("clue", nlohmann::json::object()).value("picture", "");
+                if (picture.empty()) continue;
+                SCOPED_TRACE(name);
+                ASSERT_TRUE(rows.contains(picture)) << picture << " has no row in tools/data/clues.json";
+                EXPECT_EQ(rows[picture].value("answer", ""), scene + "/" + section + "/" + name);
+            }
+}
+
+TEST_F(ClueArtTest, EveryDrawnPictureLoadsFromAFile) {
 #ifndef VEYRA_CLUE_ART
     GTEST_SKIP() << "built without librsvg: the clue art stays placeholders";
 #endif
-    Engine engine;
     AssetManager& assets = engine.assets();
-    const auto source = assets.Roots().front().parent_path();
-    const auto rowsText = ReadWholeFile(source / "tools" / "data" / "clues.json");
-    ASSERT_TRUE(rowsText);
-    const auto rows = nlohmann::json::parse(*rowsText, nullptr, false, /*ignore_comments=*/true);
-    const auto answersText = assets.LoadNow<TextAsset>("answers");
-    ASSERT_TRUE(answersText);
-    const auto answers = nlohmann::json::parse(answersText->text);
-    ASSERT_TRUE(rows.is_object());
     for (const auto& [pattern, row] : rows.items()) {
         SCOPED_TRACE(pattern);
         std::vector<std::string> keys{pattern};

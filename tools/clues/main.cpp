@@ -111,6 +111,12 @@ public:
     }
     ~LabelFont() { TTF_CloseFont(font_); }
     const std::string& Family() const { return family_; }
+    /// The advance width of `text` in ems.
+    double Ems(const std::string& text) const {
+        int w = 0, h = 0;
+        if (text.empty() || TTF_SizeUTF8(font_, text.c_str(), &w, &h) != 0) return 0;
+        return w / 32.0;
+    }
     /// Throws naming the first character of `text` the font has no glyph for.
     void Check(const std::string& text, const std::string& where) const {
         for (char32_t cp : CodePoints(text)) {
@@ -131,6 +137,7 @@ private:
 /// One value to draw: its glyph (empty for a blank) and its colour (may be empty).
 struct Mark {
     int value = 0;
+    bool letter = false;  ///< one character of a text answer
     std::string glyph;
     std::string colour;
 };
@@ -161,7 +168,7 @@ public:
         font_.Check(text, where);
         body_ << "<text x='" << Num(cx) << "' y='" << Num(cy + size * 0.36) << "' font-family='" << font_.Family()
               << "' font-size='" << Num(size) << "' font-weight='" << weight << "' text-anchor='middle' fill='" << ink
-              << "'>" << Escape(text) << "</text>\n";
+              << "' stroke='" << ink << "' stroke-width='" << Num(size * 0.025) << "'>" << Escape(text) << "</text>\n";
     }
     std::string Svg() const {
         return "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(w_) + "' height='" +
@@ -170,19 +177,13 @@ public:
     }
     int W() const { return w_; }
     int H() const { return h_; }
+    double Ems(const std::string& text) const { return font_.Ems(text); }
 
 private:
     const LabelFont& font_;
     int w_, h_;
     std::ostringstream body_;
 };
-
-/// Width of a glyph string in ems, roughly (Latin letters and digits are narrow).
-double Ems(const std::string& s) {
-    double ems = 0;
-    for (char32_t cp : CodePoints(s)) ems += cp < 0x80 ? 0.62 : 1.0;
-    return std::max(ems, 0.62);
-}
 
 std::string Darker(const std::string& hex) {
     if (hex.size() != 7 || hex[0] != '#') return "#222222";
@@ -312,17 +313,46 @@ void DrawFish(Drawing& d, Box c, const std::string& colour) {
 void DrawMarks(Drawing& d, const std::string& style, const json& row, const std::vector<Mark>& marks, Box box,
                const std::string& ink, const std::string& where) {
     if (style == "glyphs") {
+        // Each glyph in a slot as wide as it is, as large as the box allows: one line, or
+        // two when one line would leave the glyphs small (never for the letters of a word).
         bool boxes = row.value("boxes", false) ||
                      std::any_of(marks.begin(), marks.end(), [](const Mark& m) { return m.glyph.empty(); });
-        double widest = 0.62;
-        for (const Mark& m : marks) widest = std::max(widest, Ems(m.glyph));
-        for (size_t i = 0; i < marks.size(); ++i) {
-            Box c = Cells(box, marks.size(), 0.9)[i];
-            if (boxes)
-                d.Rect({c.x + c.w * 0.08, c.y + c.h * 0.08, c.w * 0.84, c.h * 0.84}, "none", c.w * 0.08,
-                       "stroke='" + ink + "' stroke-width='" + Num(std::max(2.0, c.w * 0.04)) + "' opacity='0.7'");
-            double size = std::min(c.h * 0.72, c.w * 0.86 / widest);
-            if (!marks[i].glyph.empty()) d.Text(marks[i].glyph, c.cx(), c.cy(), size, ink, where);
+        // Ems between glyphs: more between glyphs of several strokes (tallies), so that
+        // each reads as one.
+        const bool multi =
+            std::any_of(marks.begin(), marks.end(), [](const Mark& m) { return CodePoints(m.glyph).size() > 1; });
+        const bool word = std::all_of(marks.begin(), marks.end(), [](const Mark& m) { return m.letter; });
+        const double gap = boxes ? 0.5 : multi ? 0.9 : word ? 0.15 : 0.3;
+        auto slot = [&](const Mark& m) { return std::max(d.Ems(m.glyph), 0.55) + gap; };
+        auto widestRow = [&](size_t perRow) {
+            double widest = 0;
+            for (size_t first = 0; first < marks.size(); first += perRow) {
+                double ems = 0;
+                for (size_t i = first; i < std::min(marks.size(), first + perRow); ++i) ems += slot(marks[i]);
+                widest = std::max(widest, ems);
+            }
+            return widest * 1.1;  // bold is wider
+        };
+        size_t perRow = marks.size();
+        if (!word && marks.size() > 5 && std::min(box.h * 0.7, box.w / widestRow(perRow)) < box.h * 0.25)
+            perRow = (marks.size() + 1) / 2;
+        const size_t rows = (marks.size() + perRow - 1) / perRow;
+        const double widest = widestRow(perRow);
+        const double size = std::min(box.h * 0.7 / rows, box.w / widest);
+        for (size_t r = 0; r < rows; ++r) {
+            const size_t first = r * perRow, last = std::min(marks.size(), first + perRow);
+            double ems = 0;
+            for (size_t i = first; i < last; ++i) ems += slot(marks[i]);
+            double x = box.cx() - ems * size / 2;
+            const double cy = box.y + box.h * (r + 0.5) / rows;
+            for (size_t i = first; i < last; ++i) {
+                const double w = slot(marks[i]) * size;
+                if (boxes)
+                    d.Rect({x + size * 0.12, cy - size * 0.62, w - size * 0.24, size * 1.24}, "none", size * 0.12,
+                           "stroke='" + ink + "' stroke-width='" + Num(std::max(2.0, size * 0.06)) + "' opacity='0.7'");
+                if (!marks[i].glyph.empty()) d.Text(marks[i].glyph, x + w / 2, cy, size, ink, where);
+                x += w;
+            }
         }
         return;
     }
@@ -363,7 +393,7 @@ void DrawMarks(Drawing& d, const std::string& style, const json& row, const std:
         std::stringstream s(text);
         for (std::string line; std::getline(s, line);) lines.push_back(line);
         double widest = 1;
-        for (auto& l : lines) widest = std::max(widest, Ems(l));
+        for (auto& l : lines) widest = std::max(widest, d.Ems(l));
         double size = std::min(box.h * 0.8 / lines.size(), box.w * 0.95 / widest);
         for (size_t i = 0; i < lines.size(); ++i)
             d.Text(lines[i], box.cx(), box.y + box.h * (i + 0.5) / lines.size(), size, ink, where);
@@ -385,6 +415,7 @@ std::vector<Mark> MarksOf(const json& entry, const std::vector<json>& values, co
         Mark m;
         if (v.is_string()) {
             m.glyph = v.get<std::string>();
+            m.letter = true;
         } else if (v.is_number_integer()) {
             m.value = v.get<int>();
             bool listed = glyphs.is_array() || colours.is_array();
@@ -567,7 +598,9 @@ std::unique_ptr<RasterImage> DrawSheet(const LabelFont& font, const json& answer
 
 // Fontconfig keeps its font caches for the whole process (pango never frees them); under the
 // sanitizer build those show as leaks of a build step, not of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 
 int main(int argc, char** argv) {
     if (argc != 4) {
