@@ -271,6 +271,8 @@ void CodeLock::Succeed() {
 }
 
 GameObject* CodeLock::FindView(const std::string& name) {
+    if (GameManager* manager = GameManager::instance())
+        if (GameObject* view = manager->View(name)) return view;
     for (GameObject* o : World::Current().FindAllNamed(name))
         if (o->GetComponent<GameSprite>()) return o;
     return nullptr;

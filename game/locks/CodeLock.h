@@ -87,7 +87,7 @@ public:
     bool IsCorrect() const;
     bool PrerequisiteHolds() const;
 
-    /// The view held by the manager field `name` (the object of that name with a view).
+    /// The view held by the manager field `name` (else the object of that name with a view).
     static GameObject* FindView(const std::string& name);
 
     /// The press on control `i` (what a tap on it runs).

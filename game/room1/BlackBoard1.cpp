@@ -7,6 +7,7 @@
 #include "game/core/ItemManager.h"
 #include "game/core/SentenceManager.h"
 #include "game/core/SoundManager.h"
+#include "game/room1/MovableChair.h"
 #include "game/room1/RoomView.h"
 #include "game/rooms/Draggable.h"
 
@@ -38,7 +39,7 @@ void BlackBoard1::OnStarted() {
     OnTap(chair.Get(), [self] {
         if (!self) return;
         if (self->CanMix()) return self->Mix();
-        if (Chair().takeBack) Chair().takeBack(*self.Get(), kChairSpot);
+        MovableChair::TakeBack(self->chair.Get());
     });
     OnTap(drawer.Get(), [] { Push("BlackBoardCase1"); });
     init = true;
@@ -63,7 +64,7 @@ bool BlackBoard1::CanMix() {
 void BlackBoard1::Mix() {
     switch (CurrentItem()) {
         case ItemType::Chair1:
-            if (Chair().place) Chair().place(*this, kChairSpot);
+            MovableChair::Place(chair.Get(), kChairSpot);
             break;
         case ItemType::Clearner1:
             Use(clean, "消しゴム", static_cast<int>(ItemType::Clearner1));

@@ -29,6 +29,11 @@ const CloseUpPicture kRows[] = {
     // Wall 1's bag while wall 1 shows, else wall 3's.
     {ItemType::SchoolBag3d, [] { return Field(CurrentWall() == Field("View1") ? "View1" : "View3"); }, "bag"},
     {ItemType::Shoes3d, CurrentWall, "shoes"},
+    // Wall 2.
+    {ItemType::Trumpet3d, [] { return Field("View2"); }, "trumpet"},
+    {ItemType::SchoolShoes3d, [] { return Field("BlackBoardView2"); }, "shoes", "shoes2"},
+    {ItemType::Shuji3d, [] { return Field("ShujiDesk2"); }, "empty", nullptr, true},
+    {ItemType::Suitcase3d, [] { return Field("Locker2"); }, "suitcase"},
 };
 
 bool CloseUpBusy() {
@@ -57,9 +62,13 @@ void OpenCloseUpFrom(GameObject* picture, ItemType kind) {
 }
 
 void CloseUpGone(ItemType kind) {
+    const CloseUpPicture* row = CloseUpPictureRow(kind);
+    GameObject* view = row ? row->view() : nullptr;
+    if (!view) return;
     // The room may be going too (a scene change): a picture already gone is skipped.
-    GameObject* picture = CloseUpPictureOf(kind);
-    if (picture && !picture->IsDestroying()) picture->SetActive(true);
+    for (const char* name : {row->picture, row->picture2})
+        if (GameObject* picture = name ? view->FindDescendant(name) : nullptr)
+            if (!picture->IsDestroying()) picture->SetActive(!row->hides);
 }
 
 }  // namespace veyra::game::room

@@ -20,6 +20,10 @@ struct CloseUpPicture {
     GameObject* (*view)();
     /// The picture's name in that view.
     const char* picture;
+    /// A second picture of the same close-up, shown again with the first (null: none).
+    const char* picture2 = nullptr;
+    /// The picture shows only while the close-up is open: its going hides it.
+    bool hides = false;
 };
 
 /// The row of `kind`, or null.

@@ -2,9 +2,13 @@
 
 #include "engine/log/Log.h"
 #include "game/core/Common.h"
+#include "game/core/ConditionManager.h"
+#include "game/core/GameController.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SentenceManager.h"
+#include "game/core/SoundManager.h"
 #include "game/locks/CodeLock.h"
+#include "game/room1/CloseUpPictures.h"
 #include "game/rooms/CloseUpRouter.h"
 #include "game/rooms/Draggable.h"
 #include "game/rooms/GameManager.h"
@@ -34,6 +38,25 @@ void OnTap(GameObject* spot, std::function<void()> action) {
     Common::AddEventTrigger(spot, std::move(action));
 }
 
+void Pushes(const Ref<GameObject>& spot, const char* field) {
+    OnTap(spot.Get(), [f = std::string(field)] { Push(f); });
+}
+
+void OpensCloseUp(const Ref<GameObject>& picture, ItemType kind) {
+    OnTap(picture.Get(), [picture, kind] {
+        if (picture) OpenCloseUpFrom(picture.Get(), kind);
+    });
+}
+
+void Block(float seconds) {
+    Common::TouchBlockWithTime(seconds);
+    if (GameController* controller = GameController::instance()) controller->HiddenButtons(seconds);
+}
+
+void Play(const std::string& clip, float volume) {
+    if (SoundManager* sound = SoundManager::instance()) sound->PlaySe(clip, volume);
+}
+
 void UseOrFallBack(GameSprite& view, const std::string& target, const std::function<void()>& fallBack) {
     Draggable::target = target;
     if (view.CanMix())
@@ -51,6 +74,16 @@ ItemType CurrentItem() {
 bool IsUsed(ItemType type) {
     ItemManager* items = ItemManager::instance();
     return items && items->IsUse(type);
+}
+
+bool IsGot(ItemType type) {
+    ItemManager* items = ItemManager::instance();
+    return items && items->IsGet(type);
+}
+
+bool IsComplete(ConditionType flag) {
+    ConditionManager* conditions = ConditionManager::instance();
+    return conditions && conditions->IsComplate(flag);
 }
 
 void SetShown(const Ref<GameObject>& o, bool shown) {
@@ -71,11 +104,6 @@ void ShowCloseUp(ItemType kind) {
         CloseUpRouter()(kind);
     else
         veyra::game::CloseUpRouter::ShowItemSprite(kind);
-}
-
-ChairSeams& Chair() {
-    static ChairSeams seams;
-    return seams;
 }
 
 }  // namespace veyra::game::room

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/core/ConditionType.h"
 #include "game/core/ItemType.h"
 #include "game/rooms/GameSprite.h"
 
@@ -21,12 +22,23 @@ void Push(const std::string& field);
 void Toast(GameObject* owner, int sentence);
 /// Binds a tap on `spot` (dropped during a scene fade).
 void OnTap(GameObject* spot, std::function<void()> action);
+/// Binds a tap on `spot` to push the view of manager field `field`.
+void Pushes(const Ref<GameObject>& spot, const char* field);
+/// Binds a tap on `picture` to hide it and open the close-up `kind`, which shows it again
+/// when it goes (the rows of CloseUpPictures.cpp).
+void OpensCloseUp(const Ref<GameObject>& picture, ItemType kind);
+/// Touches blocked and the navigation hidden for `seconds`.
+void Block(float seconds);
+/// Plays the effect `clip`.
+void Play(const std::string& clip, float volume = 1.0f);
 /// A tap on a spot that takes an item: with `target` as the drop target, `Mix` when the
 /// view's `CanMix` accepts the selected item, else `fallBack`; the target is cleared after.
 void UseOrFallBack(GameSprite& view, const std::string& target, const std::function<void()>& fallBack);
 /// The item selected in the bar.
 ItemType CurrentItem();
 bool IsUsed(ItemType type);
+bool IsGot(ItemType type);
+bool IsComplete(ConditionType flag);
 void SetShown(const Ref<GameObject>& o, bool shown);
 bool IsShown(const Ref<GameObject>& o);
 
@@ -35,13 +47,6 @@ bool IsShown(const Ref<GameObject>& o);
 void ShowCloseUp(ItemType kind);
 /// A replacement for the close-up router; empty: the router itself.
 std::function<void(ItemType kind)>& CloseUpRouter();
-
-/// The chair's moves at a view's spot, filled in by the chair's own code.
-struct ChairSeams {
-    std::function<void(GameSprite& view, int spot)> place;
-    std::function<void(GameSprite& view, int spot)> takeBack;
-};
-ChairSeams& Chair();
 
 }  // namespace room
 

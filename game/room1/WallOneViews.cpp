@@ -1,8 +1,7 @@
 #include "game/room1/WallOneViews.h"
 
-#include "game/core/ConditionManager.h"
 #include "game/core/DataManager.h"
-#include "game/room1/CloseUpPictures.h"
+#include "game/room1/MovableChair.h"
 #include "game/room1/RoomView.h"
 
 namespace veyra::game {
@@ -15,25 +14,7 @@ namespace {
 constexpr float kBubbleLead = 5.0f;
 
 bool ChairHere() {
-    return DataManager::GetInt("Chair", 0) == 1;
-}
-
-bool Complete(ConditionType type) {
-    ConditionManager* conditions = ConditionManager::instance();
-    return conditions && conditions->IsComplate(type);
-}
-
-/// Binds `spot` to push the view of manager field `field`.
-void Pushes(const Ref<GameObject>& spot, const char* field) {
-    OnTap(spot.Get(), [f = std::string(field)] { Push(f); });
-}
-
-/// Binds `picture` to hide itself and open the close-up `kind`, which shows it again when it
-/// goes.
-void OpensCloseUp(const Ref<GameObject>& picture, ItemType kind) {
-    OnTap(picture.Get(), [picture, kind] {
-        if (picture) OpenCloseUpFrom(picture.Get(), kind);
-    });
+    return MovableChair::Spot() == 1;
 }
 
 }  // namespace
@@ -142,14 +123,14 @@ void Desk1::OnStarted() {
     Pushes(pc, "PcView1");
     Ref<Desk1> self(this);
     OnTap(chair.Get(), [self] {
-        if (self && Chair().takeBack) Chair().takeBack(*self.Get(), 1);
+        if (self) MovableChair::TakeBack(self->chair.Get());
     });
     init = true;
     Load();
 }
 
 void Desk1::Load() {
-    const bool pcSolved = Complete(ConditionType::InputPc1);
+    const bool pcSolved = IsComplete(ConditionType::InputPc1);
     const bool disc = IsUsed(ItemType::Disc1);
     SetShown(chair, ChairHere());
     SetShown(data, disc);

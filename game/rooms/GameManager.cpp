@@ -43,6 +43,27 @@ constexpr ViewField kViews[] = {
     {"LockerInput1_1", &GameManager::LockerInput1_1},
     {"LockerInput1_2", &GameManager::LockerInput1_2},
     {"LockerInput1_3", &GameManager::LockerInput1_3},
+    // wall 2, then the locks of walls 2 to 4
+    {"BlackBoardView2", &GameManager::BlackBoardView2},
+    {"Speaker2", &GameManager::Speaker2},
+    {"ShujiDesk2", &GameManager::ShujiDesk2},
+    {"BookDesk2", &GameManager::BookDesk2},
+    {"Locker2", &GameManager::Locker2},
+    {"DeskPocket2", &GameManager::DeskPocket2},
+    {"Papers2", &GameManager::Papers2},
+    {"Concent2", &GameManager::Concent2},
+    {"CleanerButton2", &GameManager::CleanerButton2},
+    {"CleanerView2", &GameManager::CleanerView2},
+    {"LockerInput2", &GameManager::LockerInput2},
+    {"SafeInput2", &GameManager::SafeInput2},
+    {"DoorSwitch3", &GameManager::DoorSwitch3},
+    {"DrawerInput3", &GameManager::DrawerInput3},
+    {"LockerInputLeft3", &GameManager::LockerInputLeft3},
+    {"LockerRightInput3", &GameManager::LockerRightInput3},
+    {"FanInput4", &GameManager::FanInput4},
+    {"LockerInput4", &GameManager::LockerInput4},
+    {"LockerInput4_4", &GameManager::LockerInput4_4},
+    {"ToolboxInput4", &GameManager::ToolboxInput4},
 };
 
 }  // namespace

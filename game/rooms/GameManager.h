@@ -33,6 +33,12 @@ public:
     Ref<GameObject> Fish1, NoteDesk1, Love1, ScreenView1, TimeTable1, PcView1, WhaleView1;
     Ref<GameObject> BlackBoardCase1, LockerInput1_1, LockerInput1_2, LockerInput1_3;
 
+    /// Wall 2 and its cleaner; the code locks of walls 2 to 4.
+    Ref<GameObject> BlackBoardView2, Speaker2, ShujiDesk2, BookDesk2, Locker2;
+    Ref<GameObject> DeskPocket2, Papers2, Concent2, CleanerButton2, CleanerView2;
+    Ref<GameObject> LockerInput2, SafeInput2, DoorSwitch3, DrawerInput3, LockerInputLeft3;
+    Ref<GameObject> LockerRightInput3, FanInput4, LockerInput4, LockerInput4_4, ToolboxInput4;
+
     /// The view held by the view field `name` (a wall, a closer view or a lock), or null when
     /// the manager has no such field or it is empty.
     GameObject* View(std::string_view name) const;

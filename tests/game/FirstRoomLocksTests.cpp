@@ -46,18 +46,17 @@ protected:
         ScriptResult r = Script::RunText(Play(), "solve " + lock, "test");
         ASSERT_TRUE(r.ok) << r.report;
     }
-    int Blocks() {
-        GameObject* canvas = Object("UICanvas");
-        int n = 0;
-        for (size_t i = 0; i < canvas->ChildCount(); ++i)
-            n += canvas->Child(i)->name == "TouchBlock2" && !canvas->Child(i)->IsDestroying();
-        return n;
-    }
-    /// A recording parent under the manager field `field`; a real view of that name is
-    /// renamed out of the way.
+    /// A recording parent under the manager field `field`: on the real view, whose own
+    /// open operations are taken away, or on a new object where the scene has none.
     ParentRecorder* StandIn(const std::string& field) {
-        if (GameObject* real = CodeLock::FindView(field)) real->name += "_real";
-        GameObject* o = GameObject::Create(field, Object("UICanvas"));
+        GameObject* o = CodeLock::FindView(field);
+        if (o) {
+            for (const auto& c : o->Components())
+                if (dynamic_cast<LockContainer*>(c.get())) Destroy(c.get());
+            engine.Frames(1);
+        } else {
+            o = GameObject::Create(field, Object("UICanvas"));
+        }
         return o->AddComponent<ParentRecorder>();
     }
 };

@@ -41,6 +41,14 @@ protected:
         for (const Ref<GameObject>& view : Manager()._viewObjects) names.push_back(view ? view->name : "(gone)");
         return names;
     }
+    /// Touch blocks standing on the room's canvas.
+    int Blocks() {
+        GameObject* canvas = Object("UICanvas");
+        int n = 0;
+        for (size_t i = 0; canvas && i < canvas->ChildCount(); ++i)
+            n += canvas->Child(i)->name == "TouchBlock2" && !canvas->Child(i)->IsDestroying();
+        return n;
+    }
     /// Names of the occupied slots, in bar order.
     static std::vector<std::string> Slots() {
         std::vector<std::string> names;
