@@ -9,6 +9,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/SentenceManager.h"
 #include "game/room1/Cleaner2.h"
+#include "game/room1/CloseUpPictures.h"
 #include "game/room1/RoomView.h"
 #include "game/room1/WallTwoViews.h"
 
@@ -446,6 +447,50 @@ TEST_F(WallTwo, TheWallShowsItsUsesAndItsBoardSamplesTouchesWhileTheCleanerWaits
     EXPECT_TRUE(Shown("UICanvas/View2/str"));
     EXPECT_TRUE(Shown("UICanvas/View2/chair"));
     EXPECT_FALSE(Shown("UICanvas/View2/paper"));
+}
+
+TEST_F(WallTwo, ClosedUpPicturesHideWhileTheirCloseUpIsOpen) {
+    struct Case {
+        const char* view;
+        const char* picture;
+        ItemType kind;
+    } const cases[] = {
+        {"View2", "trumpet", ItemType::Trumpet3d},
+        {"View2", "shoes", ItemType::Shoes3d},
+        {"BlackBoardView2", "shoes2", ItemType::SchoolShoes3d},
+        {"BlackBoardView2", "shoes", ItemType::SchoolShoes3d},
+        {"Locker2", "suitcase", ItemType::Suitcase3d},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        closeUps.clear();
+        Manager().CloseObject(5);
+        if (std::string(c.view) == "View2") {
+            Play().Tap("UICanvas/_rightButton");
+            engine.Frames(70);
+        } else {
+            Push(c.view);
+        }
+        const std::string picture = std::string(c.view) + "/" + c.picture;
+        TapOn(picture);
+        EXPECT_EQ(closeUps, (std::vector<ItemType>{c.kind}));
+        EXPECT_FALSE(Shown("UICanvas/" + picture));
+        room::CloseUpGone(c.kind);
+        EXPECT_TRUE(Shown("UICanvas/" + picture));
+        if (std::string(c.view) == "View2") {
+            Play().Tap("UICanvas/_leftButton");
+            engine.Frames(70);
+        }
+    }
+
+    // The written calligraphy: the empty desk shows only while its close-up is open.
+    Used(ItemType::Ink1);
+    Used(ItemType::Fude1);
+    Push("ShujiDesk2");
+    TapOn("ShujiDesk2/touch");
+    EXPECT_TRUE(Shown("UICanvas/ShujiDesk2/empty"));
+    room::CloseUpGone(ItemType::Shuji3d);
+    EXPECT_FALSE(Shown("UICanvas/ShujiDesk2/empty"));
 }
 
 }  // namespace
