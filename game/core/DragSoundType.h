@@ -2,6 +2,8 @@
 /// The sound kinds of things that are picked up and put down: each has a press clip and a
 /// release clip. Items get theirs from `ItemManager::GetSoundType`.
 
+#include "engine/core/EnumNames.h"
+
 namespace veyra::game {
 
 enum class DragSoundType : int {
@@ -81,5 +83,16 @@ enum class DragSoundType : int {
     Hammer = 73,
     GlassParts = 74,
 };
+
+/// Scene files name a kind ("Magnet").
+VEYRA_ENUM_NAMES(DragSoundType, No, Flower, WineBottle, IceTongs, IceTongsWithIce, Knife, Corkscrew, ClosetDoor,
+                 Matchstick, BurntMatchstick, WoodenSpoon, PotLid, TeaPack, JamSpoon, Scissors, CoffeeBeanBag,
+                 Glue, TeacupFragment, WhiskeyGlass, Battery, SugarCube, GlassBottle, Pot, CoffeePowder,
+                 LetterOpener, MagnifyingGlass, ExtensionCord, FountainPen, Bread, Magnet, IronNet, BottleOpener,
+                 PancakeMix, Spatula, Egg, MilkPack, HoneyJar, HandMixer, Donut, ShakerLid, Cake, Omelette, Meat,
+                 Needle, Apple, RecordDisc, Croissant, CeramicLid, Key, Card, Lighter, Paper, TeacupParts, Lever,
+                 Driver, NabeLid, RiceScoop, Chopstick, BowlParts, Straw, RiceScoopNabe, Soap, BoxLid, Bathbomb,
+                 RemoconLid, Pancake, Bowl, CoffieFilter, IcePick, Cheese, Light, JamBottle, GlassCoaster,
+                 Hammer, GlassParts);
 
 }  // namespace veyra::game

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "game/core/SoundManager.h"
 
 namespace veyra::game {
 namespace {
@@ -121,6 +122,21 @@ std::string DragSounds::GetDragFileName(DragSoundType type) {
 std::string DragSounds::GetCancelFileName(DragSoundType type) {
     const int v = static_cast<int>(type);
     return v < 1 || v >= kKinds ? "" : kClips[v].release;
+}
+
+namespace {
+void PlayClip(const std::string& clip) {
+    if (clip.empty()) return;
+    if (SoundManager* sound = SoundManager::instance()) sound->PlaySe(clip, 1.0f);
+}
+}  // namespace
+
+void DragSounds::PlayPress(DragSoundType type) {
+    if (type != DragSoundType::No) PlayClip(GetDragFileName(type));
+}
+
+void DragSounds::PlayRelease(DragSoundType type) {
+    if (type != DragSoundType::No) PlayClip(GetCancelFileName(type));
 }
 
 DragSoundType DragSounds::GetSoundTypeFromObjectName(const std::string& name, const GameObject* object) {

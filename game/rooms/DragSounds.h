@@ -18,6 +18,9 @@ public:
     static std::string GetDragFileName(DragSoundType type);
     /// The release clip ("" for `No` and outside 1 to 74).
     static std::string GetCancelFileName(DragSoundType type);
+    /// Plays the press (or release) clip of `type` at volume 1; `No` plays nothing.
+    static void PlayPress(DragSoundType type);
+    static void PlayRelease(DragSoundType type);
     /// The kind of an object by fragments of its name, the first match in a fixed order;
     /// without a match `WhiskeyGlass`, logged with `object`'s grandparent.
     static DragSoundType GetSoundTypeFromObjectName(const std::string& name, const GameObject* object = nullptr);

@@ -9,9 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/ActionManager.h"
 #include "game/core/Common.h"
-#include "game/core/GameController.h"
 #include "game/core/ItemManager.h"
-#include "game/core/SoundManager.h"
 #include "game/rooms/DragSounds.h"
 #include "game/rooms/GameSprite.h"
 #include "game/rooms/ItemList.h"
@@ -22,11 +20,6 @@ namespace {
 
 ItemManager* Items() {
     return World::Current().FindFirst<ItemManager>(true);
-}
-
-void PlayClip(const std::string& clip) {
-    if (clip.empty()) return;
-    if (SoundManager* sound = SoundManager::instance()) sound->PlaySe(clip, 1.0f);
 }
 
 void SetFrame(GameObject* slot, float alpha) {
@@ -42,12 +35,6 @@ ItemSprite* OpenCloseUp() {
     ItemManager* items = Items();
     GameObject* open = items ? items->_itemSprite.Get() : nullptr;
     return open ? open->GetComponent<ItemSprite>() : nullptr;
-}
-
-GameSprite* CurrentView() {
-    GameController* controller = GameController::instance();
-    GameObject* current = controller ? controller->GetCurrentObject() : nullptr;
-    return current ? current->GetComponent<GameSprite>() : nullptr;
 }
 
 }  // namespace
@@ -73,7 +60,7 @@ void Draggable::OnPointerEvent(PointerEventType type, PointerEventData& data) {
     switch (type) {
         case PointerEventType::PointerDown:
             isMoving = true;
-            if (soundType != DragSoundType::No) PlayClip(DragSounds::GetDragFileName(soundType));
+            DragSounds::PlayPress(soundType);
             break;
         case PointerEventType::BeginDrag:
             OnDragBegin();
@@ -112,7 +99,7 @@ void Draggable::OnDragMove(const PointerEventData& data) {
 }
 
 void Draggable::OnDragEnd(const PointerEventData& data) {
-    if (soundType != DragSoundType::No) PlayClip(DragSounds::GetCancelFileName(soundType));
+    DragSounds::PlayRelease(soundType);
     if (ItemList* bar = ItemList::Current()) bar->_isMoving = false;
     isMoving = false;
     GroupOf(gameObject())->blocksRaycasts = true;
@@ -154,7 +141,7 @@ void Draggable::OnDragEnd(const PointerEventData& data) {
         }));
         return;
     }
-    GameSprite* view = CurrentView();
+    GameSprite* view = GameSprite::Current();
     const bool accepts = view && view->CanMix();  // asked even while a close-up is open
     if (!accepts || OpenCloseUp()) {
         Cancel();

@@ -18,6 +18,9 @@ public:
     /// Set by the derived view at the end of its start-up.
     bool init = false;
 
+    /// The view the game controller shows now (`GetCurrentObject`), or null.
+    static GameSprite* Current();
+
     /// Refreshes the view's look and tap spots from the saved flags.
     virtual void Load() {}
     /// May the item selected in the bar be used on this view now.

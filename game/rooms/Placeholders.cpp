@@ -1,10 +1,12 @@
 #include "game/rooms/Placeholders.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/Common.h"
 #include "game/core/GameController.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SentenceManager.h"
+#include "game/rooms/DragObject.h"
 #include "game/rooms/Draggable.h"
 #include "game/rooms/MessageFrame.h"
 #include "game/rooms/PlaySceneManager.h"
@@ -22,7 +24,20 @@ void PlaceholderView::OnStarted() {
 
 namespace {
 
-PlaceholderHotspot* DropTarget(const GameObject* view) {
+/// The hotspot the drop is judged on: while an object is carried, the spot under it that
+/// takes it (a carried object's drop names no target); else the one the bar's drop named.
+PlaceholderHotspot* DropTarget(GameObject* view) {
+    if (!DragObject::dragName.empty()) {
+        // A carried object is taken by the spot it is held over.
+        const RectTransform* carried = GetRect(view->FindDescendant(DragObject::dragName));
+        if (!carried) return nullptr;
+        const glm::vec2 at(carried->WorldPosition());
+        for (PlaceholderHotspot* spot : view->GetComponentsInChildren<PlaceholderHotspot>())
+            if (spot->_takes == DragObject::dragName && GetRect(spot->gameObject()) &&
+                GetRect(spot->gameObject())->ContainsScreenPoint(at))
+                return spot;
+        return nullptr;
+    }
     if (Draggable::target.empty() || Draggable::target == "ItemSprite") return nullptr;
     GameObject* spot = view->FindDescendant(Draggable::target);
     return spot ? spot->GetComponent<PlaceholderHotspot>() : nullptr;
@@ -31,16 +46,20 @@ PlaceholderHotspot* DropTarget(const GameObject* view) {
 }  // namespace
 
 bool PlaceholderView::CanMix() {
-    ItemManager* items = ItemManager::instance();
     PlaceholderHotspot* spot = DropTarget(gameObject());
-    return items && spot && spot->_accepts != 0 && items->_currentItemType == static_cast<ItemType>(spot->_accepts);
+    judged_ = spot;
+    if (!spot) return false;
+    if (!DragObject::dragName.empty()) return true;
+    ItemManager* items = ItemManager::instance();
+    return items && spot->_accepts != 0 && items->_currentItemType == static_cast<ItemType>(spot->_accepts);
 }
 
 void PlaceholderView::Mix() {
-    PlaceholderHotspot* spot = DropTarget(gameObject());
+    // A carried object is put away before its use: the spot is the one judged at the drop.
+    PlaceholderHotspot* spot = DragObject::dragName.empty() ? DropTarget(gameObject()) : judged_.Get();
     ItemManager* items = ItemManager::instance();
     if (!spot || !items) return;
-    items->RemoveItem(static_cast<ItemType>(spot->_accepts));
+    if (DragObject::dragName.empty()) items->RemoveItem(static_cast<ItemType>(spot->_accepts));
     if (GameObject* done = spot->gameObject()->FindChild("done")) done->SetActive(true);
 }
 
@@ -52,6 +71,7 @@ void PlaceholderHotspot::Reflect(FieldVisitor& f) {
     f.Field(VEYRA_FIELD(_blackFade));
     f.Field(VEYRA_FIELD(_closeCount));
     f.Field(VEYRA_FIELD(_accepts));
+    f.Field(VEYRA_FIELD(_takes));
 }
 
 void PlaceholderHotspot::OnCreated() {

@@ -12,6 +12,8 @@
 
 namespace veyra::game {
 
+class PlaceholderHotspot;
+
 /// A view that shows its name. `_wall` views stay shown when created (the scene manager
 /// decides which wall shows).
 class PlaceholderView : public GameSprite {
@@ -25,15 +27,20 @@ public:
 
     void Load() override { ++loads; }
     void Close() override { ++closes; }
-    /// True when the hotspot named by the drop's target takes the selected item.
+    /// True when the hotspot named by the drop's target takes the selected item, or, while
+    /// an object is carried, when one of the view's hotspots takes that object.
     bool CanMix() override;
-    /// The hotspot takes the item: used up, its "done" child shown.
+    /// The hotspot takes the item (used up) or the carried object; its "done" child shows.
     void Mix() override;
     void Reflect(FieldVisitor& f) override { f.Field(VEYRA_FIELD(_wall)); }
     void OnStarted() override;
 
 protected:
     void OnCreated() override;
+
+private:
+    /// The spot the last `CanMix` judged.
+    Ref<PlaceholderHotspot> judged_;
 };
 
 /// A tap spot of a placeholder view. Each field that is set adds its action to the tap:
@@ -51,6 +58,8 @@ public:
     float _blackFade = 0.0f;
     int _closeCount = 0;
     int _accepts = 0;
+    /// The name of a loose object of the view (a `DragObject`) that this spot takes.
+    std::string _takes;
 
     void Reflect(FieldVisitor& f) override;
     void OnCreated() override;

@@ -9,6 +9,7 @@
 #include "game/core/ItemSeams.h"
 #include "game/core/SentenceManager.h"
 #include "game/rooms/CloseUpRouter.h"
+#include "game/rooms/DragObject.h"
 #include "game/rooms/Draggable.h"
 #include "game/rooms/GameManager.h"
 #include "game/rooms/GameSprite.h"
@@ -60,6 +61,7 @@ void RegisterRoomsComponents() {
     ComponentRegistry::Register<GameManager>();
     ComponentRegistry::Register<ItemList>();
     ComponentRegistry::Register<Draggable>();
+    ComponentRegistry::Register<DragObject>();
     ComponentRegistry::Register<MessageFrame>();
     ComponentRegistry::Register<ItemSprite>();
     ComponentRegistry::Register<PlaceholderView>();

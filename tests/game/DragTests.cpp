@@ -3,8 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "RoomsTestSupport.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/SoundManager.h"
+#include "game/rooms/CloseUpRouter.h"
+#include "game/rooms/DragObject.h"
 #include "game/rooms/DragSounds.h"
 #include "game/rooms/Draggable.h"
 
@@ -64,6 +70,91 @@ TEST_F(DragTest, AnOpaqueSlotWithTheSelectionClearedStillUsesItsItem) {
     Play().Drag("ItemCanvas/ItemList/itemList/BatteryShoes1", "UICanvas/TestBoard/socket");
     engine.Advance(0.6);
     EXPECT_TRUE(Items().IsUse(I::BatteryShoes1));
+}
+
+// The loose magnet piece of the test board: 100 x 80 at pixel (160, 900); the plate that
+// takes it is 200 x 200 at (480, 492).
+constexpr const char* kMagnet = "UICanvas/TestBoard/magnet_piece";
+constexpr glm::vec3 kMagnetRest{-160.0f, 207.5f, 0.0f};
+
+TEST_F(DragTest, ALooseObjectLiftsByItsSize) {
+    struct Case {
+        glm::vec2 size;
+        float lift;
+    } const cases[] = {{{100, 80}, 1.5f}, {{400, 150}, 1.0f}, {{160, 160}, 1.25f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size.x);
+        GetRect(Object(kMagnet))->SetSizeDelta(c.size);
+        Play().Press(kMagnet);
+        engine.Advance(0.2);
+        EXPECT_EQ(Object(kMagnet)->transform().LocalScale(), glm::vec3(c.lift, c.lift, 1.0f));
+        EXPECT_EQ(DragObject::dragName, "magnet_piece");
+        Play().Release();
+        engine.Advance(0.25);
+        EXPECT_EQ(Object(kMagnet)->transform().LocalScale(), glm::vec3(1.0f));
+        EXPECT_EQ(DragObject::dragName, "");
+    }
+}
+
+TEST_F(DragTest, ALooseObjectIsJudgedWhereItRidesNotUnderTheFinger) {
+    // It rides 150 px above the finger: a finger on the plate holds the piece above it.
+    struct Case {
+        glm::vec2 finger;
+        bool taken;
+    } const cases[] = {{{480, 492}, false}, {{160, 600}, false}, {{480, 342}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.finger.y);
+        Items()._currentItemType = I::Chalk1;
+        Play().Drag(kMagnet, c.finger);
+        if (!c.taken) {
+            EXPECT_GT(glm::distance(glm::vec2(*ScreenCenterOf(Object(kMagnet))), c.finger + glm::vec2(0, 150)), 0.0f);
+            engine.Advance(0.25);
+            EXPECT_EQ(Object(kMagnet)->transform().LocalPosition(), kMagnetRest);
+            EXPECT_FALSE(Shown("UICanvas/TestBoard/plate/done"));
+            EXPECT_EQ(Items()._currentItemType, I::Not);  // a return clears the selection
+            continue;
+        }
+        engine.Advance(0.45);
+        EXPECT_FALSE(Shown("UICanvas/TestBoard/plate/done"));  // the use waits 0.5 s
+        EXPECT_EQ(DragObject::dragName, "magnet_piece");
+        engine.Advance(0.1);
+        EXPECT_TRUE(Shown("UICanvas/TestBoard/plate/done"));
+        EXPECT_FALSE(Shown(kMagnet));  // put away, at rest, for the view to show again
+        EXPECT_EQ(Object(kMagnet)->transform().LocalPosition(), kMagnetRest);
+        EXPECT_EQ(DragObject::dragName, "");
+    }
+}
+
+TEST_F(DragTest, APressTheViewTakesAsAUseLiftsNothingAndItsReleaseReturnsNothing) {
+    // The view accepts the battery on the socket, as its tap judgement leaves it.
+    Items()._currentItemType = I::BatteryShoes1;
+    Draggable::target = "socket";
+    Play().Press(kMagnet);
+    EXPECT_TRUE(Items().IsUse(I::BatteryShoes1));  // used at once
+    EXPECT_TRUE(Shown("UICanvas/TestBoard/socket/done"));
+    EXPECT_EQ(DragObject::dragName, "");
+    for (float x : {200.0f, 300.0f, 400.0f}) {  // the finger drags on
+        Input::InjectPointer({x, 400.0f}, true);
+        engine.Frames(1);
+    }
+    Play().Release();
+    engine.Advance(0.3);
+    // Neither lifted nor moved by the finger, so there is nothing to bring back.
+    EXPECT_EQ(Object(kMagnet)->transform().LocalPosition(), kMagnetRest);
+    EXPECT_EQ(Object(kMagnet)->transform().LocalScale(), glm::vec3(1.0f));
+    EXPECT_FALSE(Object(kMagnet)->GetComponent<DragObject>()->touch);
+}
+
+TEST_F(DragTest, EveryDragAndCloseUpClipIsALoadedClip) {
+    std::set<std::string> loaded;
+    for (const auto& clip : SoundManager::instance()->SeClips()) loaded.insert(clip->name);
+    for (int kind = 1; kind <= 74; ++kind) {
+        const auto type = static_cast<DragSoundType>(kind);
+        EXPECT_TRUE(loaded.contains(DragSounds::GetDragFileName(type))) << kind << " press";
+        EXPECT_TRUE(loaded.contains(DragSounds::GetCancelFileName(type))) << kind << " release";
+    }
+    for (const CloseUpRouter::Route& route : CloseUpRouter::Routes())
+        if (*route.touchSound) EXPECT_TRUE(loaded.contains(route.touchSound)) << route.className;
 }
 
 TEST(DragSoundsTable, FragmentsAndClips) {
