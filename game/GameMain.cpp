@@ -7,6 +7,7 @@
 #include "engine/app/Runner.h"
 #include "engine/automation/Automation.h"
 #include "engine/core/Registry.h"
+#include "game/bonus/BonusModule.h"
 #include "game/closeups/CloseupsModule.h"
 #include "game/core/ActionManager.h"
 #include "game/core/BonusManager.h"
@@ -21,10 +22,10 @@
 #include "game/core/SoundManager.h"
 #include "game/core/TitleManager.h"
 #include "game/core/VibrationManager.h"
-#include "game/minigames/MiniGamesModule.h"
-#include "game/rooms/RoomsModule.h"
 #include "game/locks/LocksModule.h"
+#include "game/minigames/MiniGamesModule.h"
 #include "game/room1/Room1Module.h"
+#include "game/rooms/RoomsModule.h"
 
 namespace veyra::game {
 
@@ -76,6 +77,7 @@ void RegisterGameComponents() {
     RegisterRoom1Components();
     RegisterMiniGameComponents();
     RegisterCloseupsComponents();
+    RegisterBonusComponents();
 }
 
 int Main(int argc, char** argv) {

@@ -114,6 +114,11 @@ GameObject* GameController::GetFooterPanel() const {
     return m ? m->FooterPanel() : nullptr;
 }
 
+GameObject* GameController::GetUiCanvas() const {
+    RoomManager* m = Active(kSeven);
+    return m ? m->UiCanvas() : nullptr;
+}
+
 GameObject* GameController::GetBackButton() const {
     RoomManager* m = Active(kRooms);
     return m ? m->BackButton() : nullptr;

@@ -64,6 +64,8 @@ public:
     void BlackFadeInOut(std::function<void()> action, float duration);
     GameObject* GetHeaderPanel() const;
     GameObject* GetFooterPanel() const;
+    /// The interface canvas object of the active scene's manager.
+    GameObject* GetUiCanvas() const;
     GameObject* GetBackButton() const;
     GameObject* GetCurrentObject() const;
     int GetLayerCount() const;

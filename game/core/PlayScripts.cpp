@@ -6,16 +6,21 @@
 #include <set>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/automation/Player.h"
 #include "engine/automation/Script.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/Files.h"
 #include "game/core/BonusManager.h"
 #include "game/core/ConditionManager.h"
 #include "game/core/DataManager.h"
+#include "game/core/FadeManager.h"
 #include "game/core/ItemManager.h"
+#include "game/core/SoundManager.h"
 
 namespace veyra::game {
 
@@ -70,6 +75,21 @@ void ExpectItem(Player&, const std::vector<std::string>& args) {
     const std::string found = ItemState(*items, type);
     const bool ok = found == want || (want == "got" && found == "selected");
     if (!ok) throw PlayError("expected item " + args[0] + " " + want + ", found " + found);
+}
+
+void LoadScene(Player&, const std::vector<std::string>& args) {
+    if (FadeManager* fader = FadeManager::Instance()) {
+        fader->LoadScene(args[0], 0.0f);
+        return;
+    }
+    SceneManager::Current().LoadSceneAsync(args[0]);
+}
+
+void ExpectMusic(Player&, const std::vector<std::string>& args) {
+    SoundManager* sound = SoundManager::instance();
+    AudioSource* source = sound ? sound->BgmSource() : nullptr;
+    const std::string found = source && source->IsPlaying() && source->clip ? source->clip->name : "none";
+    if (found != args[0]) throw PlayError("expected music " + args[0] + ", found " + found);
 }
 
 // ---- progress file ----
@@ -198,6 +218,22 @@ void RegisterPlayScripts() {
             return {};
         },
         .run = &ExpectItem,
+    });
+    Script::AddExpectation({
+        .name = "music",
+        .minArgs = 1,
+        .maxArgs = 1,
+        .usage = "expect music CLIP|none",
+        .description = "the main music player plays that clip (\"1-2\"), or nothing",
+        .run = &ExpectMusic,
+    });
+    Script::AddCommand({
+        .name = "load",
+        .minArgs = 1,
+        .maxArgs = 1,
+        .usage = "load SCENE",
+        .description = "changes to that scene through the scene fader, without a fade",
+        .run = &LoadScene,
     });
 }
 

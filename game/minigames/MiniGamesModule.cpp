@@ -2,8 +2,9 @@
 
 #include "engine/core/Registry.h"
 #include "game/minigames/MiniGame.h"
-#include "game/minigames/screw/ScrewLevel.h"
+#include "game/minigames/StageSelect.h"
 #include "game/minigames/screw/ScrewBoard.h"
+#include "game/minigames/screw/ScrewLevel.h"
 #include "game/minigames/screw/ScrewPieces.h"
 #include "game/minigames/screw/ScrewRemoverGame.h"
 
@@ -11,6 +12,7 @@ namespace veyra::game {
 
 void RegisterMiniGameComponents() {
     ComponentRegistry::Register<MiniGame>();
+    ComponentRegistry::Register<StageSelect>();
     ComponentRegistry::Register<ScrewRemoverGame>();
     ComponentRegistry::Register<ScrewBoard>();
     ComponentRegistry::Register<HoleStatus>();

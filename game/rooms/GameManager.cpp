@@ -68,9 +68,6 @@ constexpr ViewField kViews[] = {
 
 }  // namespace
 
-GameManager* GameManager::instance() {
-    return SlotOf<GameManager>().Get();
-}
 
 const PlaySceneManager::Policy& GameManager::policy() const {
     static const Policy policy{.slideDistance = kSlideDistance};
@@ -90,11 +87,6 @@ GameObject* GameManager::View(std::string_view name) const {
         for (auto [field, member] : table)
             if (name == field) return (this->*member).Get();
     return nullptr;
-}
-
-void GameManager::OnCreated() {
-    SlotOf<GameManager>() = this;
-    PlaySceneManager::OnCreated();
 }
 
 void GameManager::StartScene() {
@@ -122,11 +114,6 @@ void GameManager::StartBeforeFirstFrame(bool opened) {
     TutorialLayer::Create(_headerPanel.Get(), _footerPanel.Get());
     if (ConditionManager* conditions = ConditionManager::instance())
         conditions->ComplateCondition(ConditionType::Opening1);
-}
-
-void GameManager::OnDestroy() {
-    if (SlotOf<GameManager>().Get() == this) SlotOf<GameManager>().Reset();
-    PlaySceneManager::OnDestroy();
 }
 
 }  // namespace veyra::game

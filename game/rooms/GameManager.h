@@ -14,13 +14,11 @@
 
 namespace veyra::game {
 
-class GameManager : public PlaySceneManager {
+class GameManager : public PlaySceneManagerOf<GameManager> {
     VEYRA_COMPONENT(GameManager)
 public:
     static constexpr float kSlideDistance = 988.0f;
 
-    /// The scene's manager while it exists.
-    static GameManager* instance();
     const Policy& policy() const override;
 
     /// The walls, by their class names.
@@ -44,9 +42,7 @@ public:
     GameObject* View(std::string_view name) const;
 
     void Reflect(FieldVisitor& f) override;
-    void OnCreated() override;
     void OnStarted() override;
-    void OnDestroy() override;
 
 protected:
     std::vector<Ref<GameObject>> DefaultWalls() const override { return {View1, View2, View4, View3}; }

@@ -175,4 +175,21 @@ private:
     void HideHeaderOnly(float time);
 };
 
+/// A scene manager class with its own static `instance`, set at creation and cleared when
+/// that manager goes.
+template <class T>
+class PlaySceneManagerOf : public PlaySceneManager {
+public:
+    /// The scene's manager while it exists.
+    static T* instance() { return SlotOf<T>().Get(); }
+    void OnCreated() override {
+        SlotOf<T>() = static_cast<T*>(this);
+        PlaySceneManager::OnCreated();
+    }
+    void OnDestroy() override {
+        if (SlotOf<T>().Get() == this) SlotOf<T>().Reset();
+        PlaySceneManager::OnDestroy();
+    }
+};
+
 }  // namespace veyra::game

@@ -12,10 +12,15 @@
 #include "game/rooms/DragObject.h"
 #include "game/rooms/Draggable.h"
 #include "game/rooms/GameManager.h"
+#include "game/rooms/GameManager2.h"
+#include "game/rooms/GameManager3.h"
+#include "game/rooms/GameManager4.h"
 #include "game/rooms/GameSprite.h"
 #include "game/rooms/ItemList.h"
 #include "game/rooms/ItemSprite.h"
 #include "game/rooms/MessageFrame.h"
+#include "game/rooms/MiniGameManager.h"
+#include "game/rooms/PlaceholderOpening.h"
 #include "game/rooms/Placeholders.h"
 
 namespace veyra::game {
@@ -59,6 +64,11 @@ void ConnectSeams() {
 void RegisterRoomsComponents() {
     ComponentRegistry::Register<GameSprite>();
     ComponentRegistry::Register<GameManager>();
+    ComponentRegistry::Register<GameManager2>();
+    ComponentRegistry::Register<GameManager3>();
+    ComponentRegistry::Register<GameManager4>();
+    ComponentRegistry::Register<MiniGameManager>();
+    ComponentRegistry::Register<PlaceholderOpening>();
     ComponentRegistry::Register<ItemList>();
     ComponentRegistry::Register<Draggable>();
     ComponentRegistry::Register<DragObject>();
@@ -71,6 +81,14 @@ void RegisterRoomsComponents() {
                                         []() -> RoomManager* { return GameManager::instance(); });
     // The test-only scene of stand-in walls and views plays the first room.
     GameController::RegisterStandIn("RoomBench", GameController::GAME_SCENE1);
+    GameController::RegisterRoomManager(GameController::GAME_SCENE2,
+                                        []() -> RoomManager* { return GameManager2::instance(); });
+    GameController::RegisterRoomManager(GameController::GAME_SCENE3,
+                                        []() -> RoomManager* { return GameManager3::instance(); });
+    GameController::RegisterRoomManager(GameController::GAME_SCENE4,
+                                        []() -> RoomManager* { return GameManager4::instance(); });
+    GameController::RegisterRoomManager(GameController::MINI_GAME_SCENE,
+                                        []() -> RoomManager* { return MiniGameManager::instance(); });
     ConnectSeams();
 }
 

@@ -22,8 +22,8 @@
 #include "engine/ui/Text.h"
 #include "engine/tween/Tween.h"
 #include "game/core/ActionManager.h"
+#include "game/GameMain.h"
 #include "game/core/Common.h"
-#include "game/core/CoreModule.h"
 #include "game/core/DataManager.h"
 #include "game/core/FadeManager.h"
 #include "game/core/LoadingManager.h"
@@ -36,7 +36,7 @@ struct FaderTest : ::testing::Test {
     FaderTest() {
         SetPrivateFolder(saves.Path());
         InstallUi(engine);
-        RegisterCoreComponents();
+        RegisterGameComponents();  // the play scenes bring their managers
         engine.world().ReplaceActiveScene(engine.world().NewStagedScene("TitleScene"));
         fader = GameObject::Create("FadeManager")->AddComponent<FadeManager>();
     }
@@ -298,8 +298,7 @@ TEST_F(FaderTest, AFaderFromAReloadedTitleGoesAndTheFirstKeepsWorking) {
 }
 
 TEST_F(FaderTest, PlaceholderScenesNameThemselvesAndLeadBackToTheTitleThroughTheFader) {
-    for (const char* scene :
-         {"GameScene2", "GameScene3", "GameScene4", "GameScene9", "MiniGameScene", "TutorialScene"}) {
+    for (const char* scene : {"GameScene9", "TutorialScene"}) {
         SCOPED_TRACE(scene);
         ASSERT_TRUE(engine.scenes().LoadSceneNow(scene));
         EXPECT_EQ(Player(engine).TextOf("_sceneName"), scene);

@@ -1,0 +1,18 @@
+#include "game/bonus/BonusModule.h"
+
+#include "game/bonus/BonusStageAlert.h"
+#include "game/bonus/BonusWalls.h"
+#include "game/bonus/PlaceholderBonusObject.h"
+
+namespace veyra::game {
+
+void RegisterBonusComponents() {
+    ComponentRegistry::Register<View13>();
+    ComponentRegistry::Register<View14>();
+    ComponentRegistry::Register<View15>();
+    ComponentRegistry::Register<View16>();
+    ComponentRegistry::Register<BonusStageAlert>();
+    ComponentRegistry::Register<PlaceholderBonusObject>();
+}
+
+}  // namespace veyra::game
