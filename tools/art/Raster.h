@@ -49,7 +49,8 @@ public:
             throw ArtFailure(std::string("can't draw ") + (id ? id : "the document") + ": " + why);
         }
     }
-    bool Has(const char* id) const { return rsvg_handle_has_sub(handle_, id); }
+    /// The width and height the document declares, in pixels; false when it has none.
+    bool Size(double& w, double& h) const { return rsvg_handle_get_intrinsic_size_in_pixels(handle_, &w, &h); }
 
 private:
     RsvgHandle* handle_ = nullptr;

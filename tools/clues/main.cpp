@@ -26,31 +26,21 @@
 #include <string>
 #include <vector>
 
+#include "tools/art/Manifest.h"
 #include "tools/art/Raster.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 using veyra::tools::ArtFailure;
+using veyra::tools::Picture;
 using veyra::tools::RasterImage;
+using veyra::tools::ReadJson;
+using veyra::tools::ReadPictures;
 using veyra::tools::SvgDocument;
 
 namespace {
 
 constexpr const char* kLabelFont = "NotoSansJP-VariableFont_wght";
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ArtFailure("can't read " + path.string());
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-json ReadJson(const fs::path& path) {
-    json doc = json::parse(ReadFile(path), nullptr, false, /*ignore_comments=*/true);
-    if (doc.is_discarded()) throw ArtFailure(path.string() + ": not valid JSON");
-    return doc;
-}
 
 std::string Num(double v) {
     std::ostringstream s;
@@ -452,36 +442,6 @@ std::vector<json> ValuesOf(const json& entry, const std::string& field, const st
         out.assign(v.begin(), v.end());
     } else {
         throw ArtFailure(where + ": \"" + field + "\" is neither a list nor a text");
-    }
-    return out;
-}
-
-struct Picture {
-    std::string key;
-    std::string file;
-    int w = 256, h = 256;
-};
-
-std::map<std::string, Picture> ReadPictures(const fs::path& assets) {
-    std::vector<fs::path> files;
-    std::error_code ec;
-    for (auto& e : fs::directory_iterator(assets, ec))
-        if (e.path().filename().string().starts_with("manifest") && e.path().extension() == ".json")
-            files.push_back(e.path());
-    for (auto& e : fs::directory_iterator(assets / "manifest", ec))
-        if (e.path().extension() == ".json") files.push_back(e.path());
-    std::map<std::string, Picture> out;
-    for (const fs::path& f : files) {
-        json doc = ReadJson(f);
-        if (!doc.contains("picture")) continue;
-        for (auto& [key, v] : doc["picture"].items()) {
-            Picture p{key, v.is_string() ? v.get<std::string>() : v.value("file", std::string())};
-            if (v.is_object() && v.contains("size") && v["size"].is_array() && v["size"].size() == 2) {
-                p.w = v["size"][0].get<int>();
-                p.h = v["size"][1].get<int>();
-            }
-            out[key] = p;
-        }
     }
     return out;
 }
