@@ -1,5 +1,6 @@
 #include "game/room1/CloseUpPictures.h"
 
+#include "game/core/ConditionManager.h"
 #include "game/core/ItemManager.h"
 #include "game/room1/RoomView.h"
 #include "game/rooms/CloseUpRouter.h"
@@ -11,6 +12,11 @@ namespace {
 GameObject* Field(const char* name) {
     GameManager* manager = GameManager::instance();
     return manager ? manager->View(name) : nullptr;
+}
+
+bool Solved(ConditionType flag) {
+    ConditionManager* conditions = ConditionManager::instance();
+    return conditions && conditions->IsComplate(flag);
 }
 
 GameObject* CurrentWall() {
@@ -34,6 +40,13 @@ const CloseUpPicture kRows[] = {
     {ItemType::SchoolShoes3d, [] { return Field("BlackBoardView2"); }, "shoes", "shoes2"},
     {ItemType::Shuji3d, [] { return Field("ShujiDesk2"); }, "empty", nullptr, true},
     {ItemType::Suitcase3d, [] { return Field("Locker2"); }, "suitcase"},
+    {ItemType::PenCase3d, [] { return Field("View3"); }, "pen_case"},
+    {ItemType::SchoolBag3d3, [] { return Field("View3"); }, "bag"},
+    {ItemType::Shoes, [] { return Field("View3"); }, "shoes"},
+    {ItemType::PictureStand3d, [] { return Field("View4"); }, "frame"},
+    // The locked book stays hidden once its code is solved.
+    {ItemType::SilverKeyBook3d3,
+     [] { return Solved(ConditionType::InputSilverKeyBook3) ? nullptr : Field("BookShelf3"); }, "key"},
 };
 
 bool CloseUpBusy() {

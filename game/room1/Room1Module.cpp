@@ -4,11 +4,14 @@
 #include "game/room1/BlackBoard1.h"
 #include "game/room1/Cleaner2.h"
 #include "game/room1/CloseUpPictures.h"
+#include "game/room1/ExitViews.h"
 #include "game/room1/Locker1.h"
 #include "game/room1/RoomView.h"
+#include "game/room1/WallFourViews.h"
 #include "game/room1/WallOneViews.h"
+#include "game/room1/WallThreeViews.h"
 #include "game/room1/WallTwoViews.h"
-#include "game/rooms/CloseUpRouter.h" (Wall 2 and its cleaner: the wall view, the blackboard side, the speaker's screws, the calligraphy desk, the book desk, the locker with the chair, the socket, the switch and the eight-second cleaning, the two picture views; the chair carried between its spots (placing, taking back, for good); their manager fields and clue art; the desk top's chair takes taps)
+#include "game/rooms/CloseUpRouter.h"
 
 namespace veyra::game {
 
@@ -32,6 +35,32 @@ void RegisterRoom1Components() {
     ComponentRegistry::Register<Concent2>();
     ComponentRegistry::Register<ClearButton2>();
     ComponentRegistry::Register<CleanerView2>();
+    // wall 3
+    ComponentRegistry::Register<View3>();
+    ComponentRegistry::Register<BookShelfView3>();
+    ComponentRegistry::Register<BookShelf3>();
+    ComponentRegistry::Register<BookShelfDrawer3>();
+    ComponentRegistry::Register<Locker3>();
+    ComponentRegistry::Register<LockerLeft3>();
+    ComponentRegistry::Register<LockerRight3>();
+    ComponentRegistry::Register<Shark3>();
+    ComponentRegistry::Register<NoteFloating3>();
+    ComponentRegistry::Register<DeskPaper3>();
+    ComponentRegistry::Register<DeskAmida3>();
+    ComponentRegistry::Register<Display3>();
+    ComponentRegistry::Register<Door3>();
+    ComponentRegistry::Register<DoorHole3>();
+    // wall 4
+    ComponentRegistry::Register<View4>();
+    ComponentRegistry::Register<BoardView4>();
+    ComponentRegistry::Register<Board4>();
+    ComponentRegistry::Register<BookShelf4>();
+    ComponentRegistry::Register<Cardboard4>();
+    ComponentRegistry::Register<DeskNote4>();
+    ComponentRegistry::Register<Locker4>();
+    ComponentRegistry::Register<Toolbox4>();
+    ComponentRegistry::Register<Window4>();
+    ComponentRegistry::Register<WindowFish4>();
     CloseUpRouter::OnGone() = &room::CloseUpGone;
 }
 

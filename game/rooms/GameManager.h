@@ -30,6 +30,11 @@ public:
     Ref<GameObject> DeskView1, Desk1, BlackBoard1, Clock1, Globe1, Sharpener1, BoxDesk1, Locker1;
     Ref<GameObject> Fish1, NoteDesk1, Love1, ScreenView1, TimeTable1, PcView1, WhaleView1;
     Ref<GameObject> BlackBoardCase1, LockerInput1_1, LockerInput1_2, LockerInput1_3;
+    // walls 3 and 4
+    Ref<GameObject> BookShelfView3, BookShelf3, BookShelfDrawer3, Locker3, LockerLeft3, LockerRight3, Shark3;
+    Ref<GameObject> NoteFloating3, DeskPaper3, DeskAdmin3, PaperMark3, Display3, Door3, DoorHole3;
+    Ref<GameObject> BoardView4, Board4, Book4, BookShelf4, Cardboard4, DeskNote4, Locker4, ToolBox4, Window4;
+    Ref<GameObject> WindowFish4;
 
     /// Wall 2 and its cleaner; the code locks of walls 2 to 4.
     Ref<GameObject> BlackBoardView2, Speaker2, ShujiDesk2, BookDesk2, Locker2;

@@ -168,7 +168,9 @@ TEST_F(FirstRoomLocks, EveryConfiguredRowPlaysAsConfigured) {
 }
 
 TEST_F(FirstRoomLocks, AHandOverWithoutItsParentViewLogsAndStillCloses) {
-    // Walls 3 and 4 are not in the scene yet: the drawer's lock closes all the same.
+    // Without the drawers' view the drawer's lock closes all the same.
+    Destroy(Object("UICanvas/BookShelfDrawer3"));
+    engine.Frames(1);
     ASSERT_EQ(CodeLock::FindView("BookShelfDrawer3"), nullptr);
     Manager().ShowSprite(Object("UICanvas/DrawerInput3"));
     engine.Frames(1);
