@@ -1,6 +1,7 @@
 #include "game/core/PlayScripts.h"
 
 #include <climits>
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -15,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/Files.h"
+#include "engine/ui/Graphic.h"
 #include "game/core/BonusManager.h"
 #include "game/core/ConditionManager.h"
 #include "game/core/DataManager.h"
@@ -90,6 +92,20 @@ void ExpectMusic(Player&, const std::vector<std::string>& args) {
     AudioSource* source = sound ? sound->BgmSource() : nullptr;
     const std::string found = source && source->IsPlaying() && source->clip ? source->clip->name : "none";
     if (found != args[0]) throw PlayError("expected music " + args[0] + ", found " + found);
+}
+
+void ExpectColour(Player& player, const std::vector<std::string>& args) {
+    GameObject* object = player.Find(args[0]);
+    Graphic* graphic = object ? object->GetComponent<Graphic>() : nullptr;
+    if (!graphic) throw PlayError("expected a picture or text at " + Quote(args[0]) + ", found none");
+    const float tolerance = args.size() > 5 ? std::stof(args[5]) : 1e-4f;
+    const glm::vec4 want(std::stof(args[1]), std::stof(args[2]), std::stof(args[3]), std::stof(args[4]));
+    const glm::vec4 found = graphic->color;
+    for (int i = 0; i < 4; ++i)
+        if (std::abs(found[i] - want[i]) > tolerance)
+            throw PlayError("expected colour " + args[1] + " " + args[2] + " " + args[3] + " " + args[4] + ", found " +
+                            std::to_string(found.r) + " " + std::to_string(found.g) + " " + std::to_string(found.b) +
+                            " " + std::to_string(found.a));
 }
 
 // ---- progress file ----
@@ -226,6 +242,22 @@ void RegisterPlayScripts() {
         .usage = "expect music CLIP|none",
         .description = "the main music player plays that clip (\"1-2\"), or nothing",
         .run = &ExpectMusic,
+    });
+    Script::AddExpectation({
+        .name = "colour",
+        .minArgs = 5,
+        .maxArgs = 6,
+        .usage = "expect colour PATH R G B A [TOL]",
+        .description = "the colour of the picture or text at PATH (fractions; tolerance 0.0001 unless given)",
+        .check = [](const std::vector<std::string>& a) -> std::string {
+            for (size_t i = 1; i < a.size(); ++i) try {
+                    (void)std::stof(a[i]);
+                } catch (...) {
+                    return "expected a number, found " + Quote(a[i]);
+                }
+            return {};
+        },
+        .run = &ExpectColour,
     });
     Script::AddCommand({
         .name = "load",
