@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/World.h"
 #include "engine/render3d/BoxCollider.h"
 #include "engine/render3d/Outline3D.h"
 #include "engine/tween/TransformTweens.h"
@@ -10,6 +11,8 @@
 #include "game/closeups/RotateObject.h"
 #include "game/core/ActionManager.h"
 #include "game/core/Common.h"
+#include "game/core/ConditionManager.h"
+#include "game/core/ItemManager.h"
 
 namespace veyra::game {
 namespace {
@@ -68,6 +71,30 @@ void CloseUpClass::OnDestroy() {
     GameObject* picture = RoomObject();
     if (picture && !picture->IsDestroying()) picture->SetActive(true);
     ItemSprite::OnDestroy();  // the room's table of close-up pictures
+}
+
+bool CloseUpClass::IsGot(ItemType type) {
+    ItemManager* items = ItemManager::instance();
+    return items && items->IsGet(type);
+}
+bool CloseUpClass::IsUsed(ItemType type) {
+    ItemManager* items = ItemManager::instance();
+    return items && items->IsUse(type);
+}
+bool CloseUpClass::IsComplete(ConditionType type) {
+    ConditionManager* conditions = ConditionManager::instance();
+    return conditions && conditions->IsComplate(type);
+}
+ItemType CloseUpClass::SelectedItem() {
+    ItemManager* items = ItemManager::instance();
+    return items ? items->_currentItemType : ItemType::Not;
+}
+
+GameObject* CloseUpClass::RoomPicture(const char* view, const char* picture) {
+    for (GameObject* v : World::Current().FindAllNamed(view))
+        if (!v->IsDestroying())
+            if (GameObject* p = v->FindDescendant(picture)) return p;
+    return nullptr;
 }
 
 void CloseUpClass::OnViewerRow(const std::string&, RotateObject&, int) {}

@@ -39,6 +39,7 @@
 
 #include "engine/core/Registry.h"
 #include "game/closeups/CloseUpParts.h"
+#include "game/core/ConditionType.h"
 #include "game/rooms/ItemSprite.h"
 
 /// Declares a close-up class: its type name, its template key `kKey` and its creator.
@@ -70,6 +71,11 @@ public:
     /// The creator behind every class's `CreateWithItemType`: the template `key` copied
     /// under "ItemPanel" once loaded.
     static void Create(const char* key, ItemType type, Created onCreated, Failed onFailed = {});
+    /// The saved flags a class's parts follow, and the item selected in the bar.
+    static bool IsGot(ItemType type);
+    static bool IsUsed(ItemType type);
+    static bool IsComplete(ConditionType type);
+    static ItemType SelectedItem();
 
     // CloseUpPanel: what the model viewer asks of the open close-up.
     GameObject* ImageObject() const override { return _image.Get(); }
@@ -104,6 +110,8 @@ protected:
     virtual GameObject* RoomObject() const { return nullptr; }
     /// The outline of `target`: a silhouette on a model, an outline on a picture.
     static void AddOutline(GameObject* target);
+    /// The picture `picture` of the room view named `view` (shown or not), or null.
+    static GameObject* RoomPicture(const char* view, const char* picture);
 };
 
 /// The template key a registered class loads, by class name; null when the class is not

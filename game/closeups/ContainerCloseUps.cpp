@@ -96,13 +96,6 @@ void ContainerCloseUp::SwapInOpen() {
     if (close) close->SetActive(false);
 }
 
-GameObject* ContainerCloseUp::WallPicture(const char* wall, const char* name) {
-    GameManager* manager = GameManager::instance();
-    if (!manager) return nullptr;
-    const Ref<GameObject>& view = std::string(wall) == "View1" ? manager->View1 : manager->View3;
-    return view ? view->FindDescendant(name) : nullptr;
-}
-
 PenCase3d::PenCase3d() : ContainerCloseUp(PenCase3dLock(), "PenCase3d") {}
 
 void PenCase3d::Reflect(FieldVisitor& f) {
@@ -148,7 +141,7 @@ void SchoolBag3d::Reflect(FieldVisitor& f) {
 GameObject* SchoolBag3d::RoomObject() const {
     GameManager* manager = GameManager::instance();
     const bool onWall1 = manager && manager->_currentViewTyep == GameManager::ViewType::View1;
-    return WallPicture(onWall1 ? "View1" : "View3", "bag");
+    return RoomPicture(onWall1 ? "View1" : "View3", "bag");
 }
 
 void SchoolBag3d::StartOpening() {

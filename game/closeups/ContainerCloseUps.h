@@ -60,8 +60,6 @@ protected:
     void CloseBackToRest(glm::vec3 position);
     /// "fasner", and `open` in place of `close`.
     void SwapInOpen();
-    /// The wall picture `name` of the first room's wall `wall` ("View1", "View3"), or null.
-    static GameObject* WallPicture(const char* wall, const char* name);
 
 private:
     std::string answerRow_;
@@ -80,7 +78,7 @@ protected:
     ItemType PickUpItem() const override { return ItemType::PencilBroken1; }
     const char* ZoomRow() const override { return "pen_case_key"; }
     ZoomTarget LockZoom() const override { return {14444.0f, {0, 90, 0}, glm::vec3(-2120, 540, -500)}; }
-    GameObject* RoomObject() const override { return WallPicture("View3", "pen_case"); }
+    GameObject* RoomObject() const override { return RoomPicture("View3", "pen_case"); }
     void StartOpening() override;
 };
 
@@ -97,7 +95,7 @@ protected:
     ItemType PickUpItem() const override { return ItemType::Wallet1; }
     const char* ZoomRow() const override { return "bag_lock3"; }
     ZoomTarget LockZoom() const override { return {66666.0f, {0, 180, 0}, glm::vec3(92, -1452, 2000)}; }
-    GameObject* RoomObject() const override { return WallPicture("View3", "bag"); }
+    GameObject* RoomObject() const override { return RoomPicture("View3", "bag"); }
     void StartOpening() override;
 };
 

@@ -40,6 +40,16 @@ protected:
         CloseUpRouter::CloseItemSprite();
         engine.Advance(0.5);
     }
+    /// A room picture under a view of that name (made when the room has none), hidden as
+    /// its view hides it while the close-up is open.
+    GameObject* HiddenPicture(const char* view, const char* picture) {
+        std::vector<GameObject*> views = engine.world().FindAllNamed(view);
+        GameObject* v = views.empty() ? GameObject::Create(view, Object("UICanvas")) : views.front();
+        GameObject* p = v->FindDescendant(picture);
+        if (!p) p = GameObject::Create(picture, v);
+        p->SetActive(false);
+        return p;
+    }
     long Played(const std::string& clip) const { return std::count(played.begin(), played.end(), clip); }
 
     ItemSeams saved;
