@@ -179,15 +179,52 @@ void DrawTriangles(const DrawContext& ctx, glm::vec2 origin, glm::vec2 across, g
 /// The target pixels an upright, unmirrored quad covers (its edges moved to the nearest
 /// pixel edge), or nothing when the quad is turned, mirrored or reaches past
 /// the target.
-std::optional<SDL_Rect> UprightRect(const DrawContext& ctx, glm::vec2 origin, glm::vec2 across, glm::vec2 up) {
+/// The target pixels of an upright quad. A picture must lie wholly on the target (its
+/// copy is not cut); a plain colour is cut to the target, since only what is on it shows.
+std::optional<SDL_Rect> UprightRect(const DrawContext& ctx, glm::vec2 origin, glm::vec2 across, glm::vec2 up,
+                                    bool cutToTarget) {
     constexpr float kSlack = 1e-3f;
     if (std::abs(across.y) > kSlack || std::abs(up.x) > kSlack || across.x <= 0.0f || up.y >= 0.0f) return std::nullopt;
-    // Target rows grow downwards: the quad's top edge is origin + up.
-    const int x0 = static_cast<int>(std::lround(origin.x)), x1 = static_cast<int>(std::lround(origin.x + across.x));
-    const int y0 = static_cast<int>(std::lround(origin.y + up.y)), y1 = static_cast<int>(std::lround(origin.y));
-    if (x0 < 0 || y0 < 0 || x1 > static_cast<int>(ctx.targetSize.x) || y1 > static_cast<int>(ctx.targetSize.y))
-        return std::nullopt;
-    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    // Target rows grow downwards: the quad's top edge is origin + up. Rounded in float
+    // space first: a backdrop many screens wide must not overflow an int.
+    const float w = ctx.targetSize.x, h = ctx.targetSize.y;
+    float x0 = std::round(origin.x), x1 = std::round(origin.x + across.x);
+    float y0 = std::round(origin.y + up.y), y1 = std::round(origin.y);
+    if (cutToTarget) {
+        x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f);
+        x1 = std::min(x1, w), y1 = std::min(y1, h);
+        if (x1 <= x0 || y1 <= y0) return SDL_Rect{0, 0, 0, 0};
+    }
+    if (x0 < 0.0f || y0 < 0.0f || x1 > w || y1 > h) return std::nullopt;
+    const int ix0 = static_cast<int>(x0), iy0 = static_cast<int>(y0);
+    return SDL_Rect{ix0, iy0, static_cast<int>(x1) - ix0, static_cast<int>(y1) - iy0};
+}
+/// A see-through fill written straight into a software target of RGBA32 pixels, with the
+/// sums of SDL's own blended fill (d' = d x (255 - a) / 255 + c x a / 255, alpha
+/// d' = d x (255 - a) / 255 + a, each division truncating), so the pixels come out the
+/// same; SDL takes its slow generic path for this format, a full-screen dim costing
+/// several plain blits. False when the target is not such a surface.
+bool BlendFill(const DrawContext& ctx, const SDL_Rect& rect, SDL_Color c) {
+    SDL_Surface* s = ctx.surface;
+    if (!s || s->format->format != SDL_PIXELFORMAT_RGBA32 || rect.w <= 0 || rect.h <= 0) return false;
+    SDL_RenderFlush(ctx.renderer);  // what is queued lies underneath
+    const unsigned a = c.a, inva = 255u - a;
+    const unsigned add[4] = {c.r * a / 255u, c.g * a / 255u, c.b * a / 255u, a};
+    uint8_t table[4][256];
+    for (int ch = 0; ch < 4; ++ch)
+        for (unsigned v = 0; v < 256; ++v) table[ch][v] = static_cast<uint8_t>(inva * v / 255u + add[ch]);
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        uint8_t* p = static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch + rect.x * 4;
+        for (int x = 0; x < rect.w; ++x, p += 4) {
+            p[0] = table[0][p[0]];
+            p[1] = table[1][p[1]];
+            p[2] = table[2][p[2]];
+            p[3] = table[3][p[3]];
+        }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return true;
 }
 }  // namespace
 
@@ -205,9 +242,10 @@ void DrawContext::DrawQuad(glm::vec2 origin, glm::vec2 across, glm::vec2 up,
     }
     const SDL_Color c = ToSdl(colour);
     const bool whole = uv == glm::vec4(0.0f, 0.0f, 1.0f, 1.0f);
-    if (auto rect = whole ? UprightRect(*this, origin, across, up) : std::nullopt) {
+    if (auto rect = whole ? UprightRect(*this, origin, across, up, !texture) : std::nullopt) {
         if (rect->w <= 0 || rect->h <= 0) return;
         if (!texture) {
+            if (c.a < 255 && BlendFill(*this, *rect, c)) return;
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
             SDL_RenderFillRect(renderer, &*rect);
@@ -312,7 +350,7 @@ std::vector<std::string> Renderer::PassNames() {
     return names;
 }
 
-void Renderer::Draw(SDL_Renderer* renderer, TextureCache& cache, glm::vec2 targetSize) {
+void Renderer::Draw(SDL_Renderer* renderer, TextureCache& cache, glm::vec2 targetSize, SDL_Surface* surface) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     DrawContext context;
@@ -320,6 +358,7 @@ void Renderer::Draw(SDL_Renderer* renderer, TextureCache& cache, glm::vec2 targe
     context.textures = &cache;
     context.screenSize = {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     context.targetSize = targetSize;
+    context.surface = surface;
     auto passes = Passes();  // a pass may change the list
     for (auto& p : passes)
         if (p.pass) p.pass(context);
@@ -359,7 +398,7 @@ bool Renderer::DrawOffscreen(int w, int h) {
     if (w <= 0 || h <= 0) return false;
     Offscreen& target = OffscreenTarget();
     if (!target.Prepare(w, h)) return false;
-    Draw(target.renderer, *target.cache, {static_cast<float>(w), static_cast<float>(h)});
+    Draw(target.renderer, *target.cache, {static_cast<float>(w), static_cast<float>(h)}, target.surface);
     SDL_RenderFlush(target.renderer);
     return true;
 }

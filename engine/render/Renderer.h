@@ -23,6 +23,7 @@
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace veyra {
@@ -73,6 +74,8 @@ struct DrawContext {
     TextureCache* textures = nullptr;
     glm::vec2 screenSize{0.0f};  ///< the logical screen, pixels
     glm::vec2 targetSize{0.0f};  ///< the target, pixels
+    /// The target's own pixels when it is a software surface (offscreen), else null.
+    SDL_Surface* surface = nullptr;
 
     /// Screen point (origin bottom-left) to target point (origin top-left).
     glm::vec2 ToTarget(glm::vec2 screen) const {
@@ -105,8 +108,10 @@ public:
     static void RemovePass(const std::string& name);
     static std::vector<std::string> PassNames();
 
-    /// Clears the target to opaque black and runs every pass in order.
-    static void Draw(SDL_Renderer* renderer, TextureCache& cache, glm::vec2 targetSize);
+    /// Clears the target to opaque black and runs every pass in order. `surface` is the
+    /// target's pixels when `renderer` is a software renderer drawing into it.
+    static void Draw(SDL_Renderer* renderer, TextureCache& cache, glm::vec2 targetSize,
+                     SDL_Surface* surface = nullptr);
 
     /// The window's renderer: every render phase draws into it and presents. Null detaches.
     static void AttachWindow(SDL_Renderer* renderer);

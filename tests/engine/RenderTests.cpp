@@ -150,6 +150,18 @@ TEST_F(RenderCanvas, StretchedTintedAndOversizedPicturesLandWhereTheirRectsAre) 
     EXPECT_EQ(At(frame, 22, 16), (Rgba{0, 0, 0, 255}));
 }
 
+TEST_F(RenderCanvas, SeeThroughColourDimsWhatIsUnderItAlsoWhenFarLargerThanTheFrame) {
+    // SDL's blend sums: d x (255 - a) / 255 + c x a / 255, alpha d x (255 - a) / 255 + a.
+    MakeImage("Under", canvas, 0, 0, 64, 64, {200 / 255.0f, 100 / 255.0f, 50 / 255.0f, 1});
+    GameObject* top = MakeCanvas("Top", 5, false);
+    MakeImage("Dim", top, -3000, -3000, 7000, 7000, {0, 0, 0, 0.6f});  // a = 153
+    MakeImage("Tint", top, 0, 0, 8, 8, {1, 1, 1, 0.6f});
+    Texture frame = RenderOffscreen(64, 64);
+    EXPECT_EQ(At(frame, 32, 32), (Rgba{80, 40, 20, 255}));
+    // White at 153 over that: 80 x 102 / 255 + 153 = 185, 40 -> 169, 20 -> 161.
+    EXPECT_EQ(At(frame, 4, 4), (Rgba{185, 169, 161, 255}));
+}
+
 TEST_F(RenderCanvas, CaptureGivesRgbRowsFromTheTop) {
     MakeImage("Mark", canvas, 0, 0, 4, 2, {1, 1, 1, 1});  // the two bottom rows, left corner
     auto rgb = CaptureRgb24(0, 0, 4, 4);
