@@ -21,6 +21,7 @@
 #include "game/core/ItemManager.h"
 #include "game/core/SentenceManager.h"
 #include "game/core/SoundManager.h"
+#include "game/closeups/RotateObject.h"
 #include "game/rooms/CloseUpRouter.h"
 
 namespace veyra::game {
@@ -155,6 +156,17 @@ void ItemSprite::SetupButton() {
         backdrop->color = {0.0f, 0.0f, 0.0f, 0.5f};
         if (RectTransform* rect = GetRect(gameObject())) rect->SetSize({3333.0f, 3333.0f});
         if (ActionManager* actions = ActionManager::instance()) actions->FadeIn(gameObject(), 0.2f);
+    }
+    // A model close-up spins in once, its caption kept in front of the turning model.
+    if (RotateObject* viewer = _image ? _image->GetComponent<RotateObject>() : nullptr;
+        viewer && viewer->rotateSpeed > 0.0f) {
+        if (GameObject* caption = gameObject()->FindChild(kCaption)) {
+            glm::vec3 at = caption->transform().LocalPosition();
+            at.z = -999.0f;
+            caption->transform().SetLocalPosition(at);
+        }
+        GameObject* root = _itemSprite ? _itemSprite.Get() : gameObject();
+        tweens::LocalRotate(root, {0.0f, 0.0f, 360.0f}, 0.5f, tweens::RotateMode::FastBeyond360).SetEase(Ease::OutExpo);
     }
     ChangeText();
 }

@@ -190,6 +190,29 @@ TEST_F(CloseUpTest, ChangeTextureCrossFadesThePictureAndKeepsTheCaption) {
     EXPECT_EQ(Caption(), caption);
 }
 
+TEST_F(CloseUpTest, AModelCloseUpSpinsInOnceAndAFlatOneDoesNot) {
+    struct Case {
+        I type;
+        bool spins;
+    } const cases[] = {{I::ClearnerDirty1, true}, {I::BatteryShoes1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        CloseUpRouter::ShowItemSprite(c.type);
+        engine.Frames(3);
+        ItemSprite* open = Open();
+        ASSERT_TRUE(open);
+        GameObject* root = open->_itemSprite ? open->_itemSprite.Get() : open->gameObject();
+        engine.Advance(0.1);
+        const float turned = root->transform().LocalEulerAngles().z;
+        EXPECT_EQ(turned > 1.0f && turned < 359.0f, c.spins) << turned;
+        if (c.spins) EXPECT_EQ(open->gameObject()->FindChild("CloseText")->transform().LocalPosition().z, -999.0f);
+        engine.Advance(0.5);
+        EXPECT_NEAR(root->transform().LocalEulerAngles().z, 0.0f, 1e-3f);  // once round
+        CloseUpRouter::CloseItemSprite();
+        engine.Advance(0.3);
+    }
+}
+
 TEST_F(CloseUpTest, AToastOverACloseUpSitsHigherAndHidesTheCaptionUntilItCloses) {
     CloseUpRouter::ShowItemSprite(I::Chalk1);
     engine.Advance(2.5);  // the caption has faded in
