@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "TitleTestSupport.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/automation/Script.h"
 #include "engine/ui/Graphic.h"
+#include "engine/video/VideoPlayer.h"
 #include "game/core/DataManager.h"
 #include "game/core/ItemManager.h"
 #include "game/room1/ExitViews.h"
@@ -312,6 +314,26 @@ TEST_F(WallThreeFourTest, TheKeyUnlocksTheDoorWhichOpensAndTheEndingRunsOnce) {
     EXPECT_EQ(ActiveScene(), "GameScene");
     engine.Advance(6.5);
     EXPECT_EQ(ActiveScene(), "ClearScene");
+}
+
+TEST_F(WallThreeFourTest, TheEndingVideoIsSilentOnlyWithTheMusicAtZero) {
+    struct Case {
+        int bgm;
+        bool silent;
+    } const cases[] = {{60, false}, {0, true}};  // one ending per scene: the silent one last
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bgm);
+        DataManager::SetInt("BGM", c.bgm);
+        Push("Door3");
+        Object("Door3")->GetComponent<Door3>()->ShowMovie();
+        VideoPlayer& video = *Object("Door3/movie")->GetComponent<VideoPlayer>();
+        EXPECT_TRUE(video.IsPlaying() || Object("Door3/movie")->ActiveSelf());
+        EXPECT_EQ(video.GetDirectAudioMute(0), c.silent);
+        EXPECT_EQ(video.audioOutputMode == VideoAudioOutputMode::AudioSource, c.silent);
+        if (c.silent) EXPECT_FLOAT_EQ(video.audioSource->volume, 0.0f);
+        Object("Door3/movie")->SetActive(false);
+        Back();
+    }
 }
 
 }  // namespace
