@@ -29,7 +29,14 @@ public:
     /// Sets the text (cut to the limit) and calls `onValueChanged` when it changed.
     void SetText(const std::string& value);
     bool IsFocused() const { return focused_; }
-    void AddValueChangedListener(std::function<void(const std::string&)> fn) { onValueChanged_.push_back(std::move(fn)); }
+    /// Ends the edit as a press elsewhere would (closes the on-screen keyboard); nothing
+    /// when the field is not focused.
+    void DeactivateInputField() {
+        if (focused_) EndEdit();
+    }
+    void AddValueChangedListener(std::function<void(const std::string&)> fn) {
+        onValueChanged_.push_back(std::move(fn));
+    }
     void AddEndEditListener(std::function<void(const std::string&)> fn) { onEndEdit_.push_back(std::move(fn)); }
 
     bool HandlesPointerEvent(PointerEventType type) const override { return type == PointerEventType::PointerDown; }

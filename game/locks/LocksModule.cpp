@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/locks/FirstRoomLocks.h"
+#include "game/locks/PcInput1.h"
 #include "game/locks/RotaryDialSafe.h"
 
 namespace veyra::game {
@@ -202,6 +203,8 @@ void RegisterLocksComponents() {
     ComponentRegistry::Register<LockerInput4_4>();
     ComponentRegistry::Register<ToolboxInput4>();
     ComponentRegistry::Register<DoorSwitch>();
+    ComponentRegistry::Register<PcInput1>();
+    AddLockSolver("PcInput1", SolvePcInput1);
     ComponentRegistry::Register<DrawerInput3>();
     ComponentRegistry::Register<LockerLeftInput3>();
     ComponentRegistry::Register<LockerInputRight3>();

@@ -8,6 +8,7 @@
 #include "game/room1/Locker1.h"
 #include "game/room1/RoomView.h"
 #include "game/room1/WallFourViews.h"
+#include "game/room1/WallOneDevices.h"
 #include "game/room1/WallOneViews.h"
 #include "game/room1/WallThreeViews.h"
 #include "game/room1/WallTwoViews.h"
@@ -61,6 +62,15 @@ void RegisterRoom1Components() {
     ComponentRegistry::Register<Toolbox4>();
     ComponentRegistry::Register<Window4>();
     ComponentRegistry::Register<WindowFish4>();
+    ComponentRegistry::Register<PcView1>();
+    ComponentRegistry::Register<PcDisp1>();
+    ComponentRegistry::Register<ScreenView1>();
+    ComponentRegistry::Register<Screen1>();
+    ComponentRegistry::Register<Printer1>();
+    ComponentRegistry::Register<TimeTable1>();
+    ComponentRegistry::Register<WindowView1>();
+    ComponentRegistry::Register<WhaleEye>();
+    ComponentRegistry::Register<DoorSwitchView1>();
     CloseUpRouter::OnGone() = &room::CloseUpGone;
 }
 

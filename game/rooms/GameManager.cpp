@@ -39,6 +39,14 @@ constexpr ViewField kViews[] = {
     {"TimeTable1", &GameManager::TimeTable1},
     {"PcView1", &GameManager::PcView1},
     {"WhaleView1", &GameManager::WhaleView1},
+    {"PcDisp1", &GameManager::PcDisp1},
+    {"Screen1", &GameManager::Screen1},
+    {"Printer1", &GameManager::Printer1},
+    {"WhaleEye1", &GameManager::WhaleEye1},
+    {"DoorSwitchView1", &GameManager::DoorSwitchView1},
+    {"Concent1", &GameManager::Concent1},
+    {"CurtainRope1", &GameManager::CurtainRope1},
+    {"TimeTableBig1", &GameManager::TimeTableBig1},
     {"BlackBoardCase1", &GameManager::BlackBoardCase1},
     {"LockerInput1_1", &GameManager::LockerInput1_1},
     {"LockerInput1_2", &GameManager::LockerInput1_2},
@@ -88,6 +96,7 @@ constexpr ViewField kViews[] = {
     {"ToolBox4", &GameManager::ToolBox4},
     {"Window4", &GameManager::Window4},
     {"WindowFish4", &GameManager::WindowFish4},
+    {"PcInput1", &GameManager::PcInput1},
 };
 
 }  // namespace

@@ -29,7 +29,8 @@ public:
     /// objects open them by field name through `View`.
     Ref<GameObject> DeskView1, Desk1, BlackBoard1, Clock1, Globe1, Sharpener1, BoxDesk1, Locker1;
     Ref<GameObject> Fish1, NoteDesk1, Love1, ScreenView1, TimeTable1, PcView1, WhaleView1;
-    Ref<GameObject> BlackBoardCase1, LockerInput1_1, LockerInput1_2, LockerInput1_3;
+    Ref<GameObject> PcDisp1, Screen1, Printer1, WhaleEye1, DoorSwitchView1, Concent1, CurtainRope1, TimeTableBig1;
+    Ref<GameObject> BlackBoardCase1, LockerInput1_1, LockerInput1_2, LockerInput1_3, PcInput1;
     // walls 3 and 4
     Ref<GameObject> BookShelfView3, BookShelf3, BookShelfDrawer3, Locker3, LockerLeft3, LockerRight3, Shark3;
     Ref<GameObject> NoteFloating3, DeskPaper3, DeskAdmin3, PaperMark3, Display3, Door3, DoorHole3;
