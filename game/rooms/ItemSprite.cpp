@@ -112,6 +112,10 @@ void ItemSprite::OnStarted() {
     SetupButton();
 }
 
+bool ItemSprite::HasModelViewer() const {
+    return _image && _image->GetComponent<RotateObject>();
+}
+
 void ItemSprite::SetupButton() {
     GameController* controller = Controller();
     if (controller) controller->SetButtonActive();
@@ -158,8 +162,7 @@ void ItemSprite::SetupButton() {
         if (ActionManager* actions = ActionManager::instance()) actions->FadeIn(gameObject(), 0.2f);
     }
     // A model close-up spins in once, its caption kept in front of the turning model.
-    if (RotateObject* viewer = _image ? _image->GetComponent<RotateObject>() : nullptr;
-        viewer && viewer->rotateSpeed > 0.0f) {
+    if (HasModelViewer() && _image->GetComponent<RotateObject>()->rotateSpeed > 0.0f) {
         if (GameObject* caption = gameObject()->FindChild(kCaption)) {
             glm::vec3 at = caption->transform().LocalPosition();
             at.z = -999.0f;
@@ -218,7 +221,7 @@ void ItemSprite::ChangeText() {
     frameImage->LoadSprite(kCaptionFrame);
     frameImage->color = {1.0f, 1.0f, 1.0f, 0.0f};
     Ref<Image> frameRef(frameImage);
-    Tween::DelayedCall(0.2f, [frameRef] {
+    Tween::DelayedCall(HasModelViewer() ? 0.5f : 0.2f, [frameRef] {
         if (frameRef) tweens::Fade(frameRef.Get(), 72.0f / 255.0f, 0.2f);
     });
     caption->SetAsLastSibling();
@@ -239,10 +242,16 @@ void ItemSprite::Show() {
     if (_backButton) _backButton->SetActive(false);
     Ref<GameObject> rootRef(root);
     Ref<GameObject> back = _backButton;
-    tweens::Scale(root, {1.1f, 1.1f, 1.1f}, 0.1f).SetEase(Ease::InOutQuad).OnComplete([rootRef, back] {
+    // A model's back button comes a moment after the scale-in, once the spin has settled.
+    const float backDelay = HasModelViewer() ? 0.25f : 0.0f;
+    tweens::Scale(root, {1.1f, 1.1f, 1.1f}, 0.1f).SetEase(Ease::InOutQuad).OnComplete([rootRef, back, backDelay] {
         if (!rootRef) return;
-        tweens::Scale(rootRef.Get(), {1.0f, 1.0f, 1.0f}, 0.15f).SetEase(Ease::InOutQuad).OnComplete([back] {
-            if (back) back->SetActive(true);
+        tweens::Scale(rootRef.Get(), {1.0f, 1.0f, 1.0f}, 0.15f).SetEase(Ease::InOutQuad).OnComplete([back, backDelay] {
+            auto show = [back] {
+                if (back) back->SetActive(true);
+            };
+            if (backDelay > 0.0f) Tween::DelayedCall(backDelay, show);
+            else show();
         });
     });
 }

@@ -59,6 +59,8 @@ public:
     void ChangeTexture(ItemType type);
     /// The caption text for `type` in the current language ("" below 1000).
     static std::string CaptionFor(ItemType type);
+    /// `_image` carries the model viewer (a model close-up).
+    bool HasModelViewer() const;
 
     void Reflect(FieldVisitor& f) override;
     void OnStarted() override;

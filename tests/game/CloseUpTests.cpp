@@ -190,7 +190,7 @@ TEST_F(CloseUpTest, ChangeTextureCrossFadesThePictureAndKeepsTheCaption) {
     EXPECT_EQ(Caption(), caption);
 }
 
-TEST_F(CloseUpTest, AModelCloseUpSpinsInOnceAndAFlatOneDoesNot) {
+TEST_F(CloseUpTest, AModelCloseUpSpinsInOnceAndShowsItsBackButtonLaterThanAFlatOne) {
     struct Case {
         I type;
         bool spins;
@@ -206,7 +206,11 @@ TEST_F(CloseUpTest, AModelCloseUpSpinsInOnceAndAFlatOneDoesNot) {
         const float turned = root->transform().LocalEulerAngles().z;
         EXPECT_EQ(turned > 1.0f && turned < 359.0f, c.spins) << turned;
         if (c.spins) EXPECT_EQ(open->gameObject()->FindChild("CloseText")->transform().LocalPosition().z, -999.0f);
-        engine.Advance(0.5);
+        // The back button after the 0.25 s scale-in, a model's 0.25 s later still.
+        engine.Advance(0.25);
+        EXPECT_EQ(open->_backButton->ActiveSelf(), !c.spins);
+        engine.Advance(0.25);
+        EXPECT_TRUE(open->_backButton->ActiveSelf());
         EXPECT_NEAR(root->transform().LocalEulerAngles().z, 0.0f, 1e-3f);  // once round
         CloseUpRouter::CloseItemSprite();
         engine.Advance(0.3);
