@@ -19,6 +19,22 @@
 #include "game/closeups/DragHandles.h"
 #include "game/closeups/FurnitureCloseUps.h"
 #include "game/closeups/MechanismCloseUps.h"
+#include "game/closeups/CloseUpScripts.h"
+#include "game/closeups/DriverTR.h"
+#include "game/closeups/JewelryBox.h"
+#include "game/closeups/Juice.h"
+#include "game/closeups/Light3D.h"
+#include "game/closeups/Remocon3d.h"
+#include "game/closeups/RemoconAircon.h"
+#include "game/closeups/RemoconScreen.h"
+#include "game/closeups/SilverKey3d7.h"
+#include "game/closeups/SilverKeyBook3d3.h"
+#include "game/closeups/Stapler.h"
+#include "game/closeups/Suitcase3d.h"
+#include "game/closeups/Suitcase3d2.h"
+#include "game/closeups/Tape.h"
+#include "game/closeups/Trumpet3d.h"
+#include "game/closeups/Wallet3d.h"
 #include "game/closeups/RotateObject.h"
 #include "game/locks/LocksModule.h"
 
@@ -94,9 +110,29 @@ void RegisterCloseupsComponents() {
         },
         .run = &Circle,
     });
+    RegisterCloseUpClass<Suitcase3d>();
+    RegisterCloseUpClass<Suitcase3d2>();
+    RegisterCloseUpClass<JewelryBox>();
+    RegisterCloseUpClass<SilverKeyBook3d3>();
+    RegisterCloseUpClass<SilverKey3d7>();
+    RegisterCloseUpClass<Trumpet3d>();
+    RegisterCloseUpClass<Remocon3d>();
+    RegisterCloseUpClass<Light3D>();
+    RegisterCloseUpClass<RemoconScreen>();
+    RegisterCloseUpClass<RemoconAircon>();
+    RegisterCloseUpClass<Stapler>();
+    RegisterCloseUpClass<Tape>();
+    RegisterCloseUpClass<DriverTR>();
+    RegisterCloseUpClass<Wallet3d>();
+    RegisterCloseUpClass<Juice>();
+    ComponentRegistry::Register<JewelryBoxDial>();
     // `solve` enters their locks too.
     for (const char* lock : {PenCase3d::kTypeName, SchoolBag3d3::kTypeName, SchoolBag3d::kTypeName})
         AddLockSolver(lock, &ContainerCloseUp::Solve);
+    for (const char* lock : {Suitcase3d::kTypeName, Suitcase3d2::kTypeName, JewelryBox::kTypeName,
+                             SilverKeyBook3d3::kTypeName, SilverKey3d7::kTypeName, Trumpet3d::kTypeName})
+        AddLockSolver(lock, &SolveCloseUpLock);
+    RegisterCloseUpScripts();
 }
 
 }  // namespace veyra::game

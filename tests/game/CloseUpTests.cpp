@@ -113,11 +113,11 @@ TEST_F(CloseUpTest, AFailedLoadLeavesTheNextRequestServed) {
 }
 
 TEST_F(CloseUpTest, AClassNotBuiltYetOpensTheFlatCloseUpAfterItsSound) {
-    CloseUpRouter::ShowItemSprite(I::Stapler1);
+    CloseUpRouter::ShowItemSprite(I::Clock);
     engine.Frames(3);
-    EXPECT_TRUE(log.Contains("close-up class Stapler not built yet: flat close-up"));
+    EXPECT_TRUE(log.Contains("close-up class Clock3d2 not built yet: flat close-up"));
     ASSERT_TRUE(Open());
-    EXPECT_EQ(Open()->_itemType, I::Stapler1);
+    EXPECT_EQ(Open()->_itemType, I::Clock);
 }
 
 TEST_F(CloseUpTest, Captions) {

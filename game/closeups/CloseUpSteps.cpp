@@ -1,0 +1,127 @@
+#include "game/closeups/CloseUpSteps.h"
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/tween/Tween.h"
+#include "game/closeups/RotateObject.h"
+#include "game/core/ActionManager.h"
+#include "game/core/ConditionManager.h"
+#include "game/core/GameController.h"
+#include "game/core/ItemManager.h"
+#include "game/core/ItemSeams.h"
+#include "game/rooms/GameManager.h"
+#include "game/rooms/ItemSprite.h"
+
+namespace veyra::game {
+
+void BlockAndHide(float seconds) {
+    RotateObject::Block(seconds);
+}
+
+void After(float seconds, std::function<void()> step) {
+    Tween::DelayedCall(seconds, std::move(step));
+}
+
+void AfterOn(Component& owner, float seconds, std::function<void()> step) {
+    owner.StartRoutine(ActionManager::DelayMethod(seconds, std::move(step)));
+}
+
+void FadeOutVignette(ItemSprite& closeUp, float seconds) {
+    GameObject* vignette = closeUp.Vignette.Get();
+    if (!vignette || !vignette->ActiveSelf()) return;
+    if (ActionManager* actions = ActionManager::instance())
+        actions->FadeOut(vignette, seconds);
+    else
+        vignette->SetActive(false);
+}
+
+void PlayCloseUpSe(const std::string& clip, float volume) {
+    auto& seams = GetItemSeams();
+    if (seams.playSe) seams.playSe(clip, volume);
+}
+
+ItemType SelectedItem() {
+    ItemManager* items = ItemManager::instance();
+    return items ? items->_currentItemType : ItemType::Not;
+}
+
+bool IsGot(ItemType type) {
+    ItemManager* items = ItemManager::instance();
+    return items && items->IsGet(type);
+}
+
+bool IsUsed(ItemType type) {
+    ItemManager* items = ItemManager::instance();
+    return items && items->IsUse(type);
+}
+
+bool IsComplete(ConditionType type) {
+    ConditionManager* conditions = ConditionManager::instance();
+    return conditions && conditions->IsComplate(type);
+}
+
+GameObject* RoomView(const std::string& view) {
+    std::vector<GameObject*> found = World::Current().FindAllNamed(view);
+    return found.empty() ? nullptr : found.front();
+}
+
+GameObject* RoomPart(const std::string& view, const std::string& part) {
+    GameObject* v = RoomView(view);
+    GameObject* p = v ? v->FindChild(part) : nullptr;
+    if (!p) Log("close-up: no " + view + "/" + part + " in this scene");
+    return p;
+}
+
+}  // namespace veyra::game
+
+namespace veyra::game {
+
+FirstRoomHooks& GetFirstRoomHooks() {
+    static FirstRoomHooks hooks;
+    return hooks;
+}
+
+void OpenBookShelf3() {
+    GameObject* view = RoomView("BookShelf3");
+    if (!view) {
+        Log("close-up: no BookShelf3 in this scene");
+        return;
+    }
+    view->SetActive(true);
+    if (GetFirstRoomHooks().bookShelf3OpenAction)
+        GetFirstRoomHooks().bookShelf3OpenAction(view);
+    else
+        Log("first room: BookShelf3.OpenAction not built yet");
+    if (GameObject* key = view->FindChild("key")) key->SetActive(false);
+}
+
+void StartDisplay3() {
+    GameObject* view = RoomView("Display3");
+    if (!view) {
+        Log("close-up: no Display3 in this scene");
+        return;
+    }
+    if (GameManager* manager = GameManager::instance()) manager->ShowSprite(view);
+    view->SetActive(true);
+    if (GetFirstRoomHooks().display3StartAction)
+        GetFirstRoomHooks().display3StartAction(view);
+    else
+        Log("first room: Display3.StartAction not built yet");
+}
+
+}  // namespace veyra::game
+
+namespace veyra::game {
+
+void BlackFadeInOut(std::function<void()> action, float duration) {
+    if (GameController* controller = World::Current().FindFirst<GameController>(true))
+        controller->BlackFadeInOut(std::move(action), duration);
+    else if (action)
+        After(1.5f * duration, std::move(action));
+}
+
+void ShowMessage(GameObject* owner, int sentence) {
+    if (GetItemSeams().showMessage) GetItemSeams().showMessage(owner, sentence);
+}
+
+}  // namespace veyra::game
