@@ -431,7 +431,8 @@ TEST_F(FirstRoomCloseUps, BonusRemotesAndJuiceReachTheBonusStageThroughItsSeam) 
     OpenKind(I::Juice2);
     Select(I::Hammer2);
     Open()->Mix();
-    // In frames of 1/64 s, between the steps: the close at 0.8 s (gone 0.2 s later).
+    // In frames of 1/64 s, between the steps: the close at 0.8 s (gone 0.2 s later); the
+    // find at 1.2 s opens its own close-up.
     int frames = 0;
     struct At {
         int frame;
@@ -439,7 +440,7 @@ TEST_F(FirstRoomCloseUps, BonusRemotesAndJuiceReachTheBonusStageThroughItsSeam) 
     };
     for (const At& at :
          {At{45, true, false, false, false}, At{67, false, false, false, false}, At{72, false, true, false, false},
-          At{75, false, true, true, false}, At{80, false, true, true, true}}) {
+          At{75, false, true, true, false}, At{80, true, true, true, true}}) {
         engine.Frames(at.frame - frames);
         frames = at.frame;
         SCOPED_TRACE(at.frame);
@@ -448,6 +449,9 @@ TEST_F(FirstRoomCloseUps, BonusRemotesAndJuiceReachTheBonusStageThroughItsSeam) 
         EXPECT_EQ(Items().IsUse(I::Juice2), at.juice);
         EXPECT_EQ(BonusManager::instance()->IsGet(BonusManager::BonusType::Juice), at.found);
     }
+    // The find shows the bonus object's own picture close-up.
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(static_cast<int>(Open()->_itemType), static_cast<int>(BonusManager::BonusType::Juice));
 }
 
 // ---------------------------------------------------------------- the combining pictures
