@@ -9,6 +9,8 @@
 #include "game/core/GameController.h"
 #include "game/core/ItemManager.h"
 #include "game/core/ItemSeams.h"
+#include "game/room1/ExitViews.h"
+#include "game/room1/WallThreeViews.h"
 #include "game/rooms/GameManager.h"
 #include "game/rooms/ItemSprite.h"
 
@@ -76,11 +78,6 @@ GameObject* RoomPart(const std::string& view, const std::string& part) {
 
 namespace veyra::game {
 
-FirstRoomHooks& GetFirstRoomHooks() {
-    static FirstRoomHooks hooks;
-    return hooks;
-}
-
 void OpenBookShelf3() {
     GameObject* view = RoomView("BookShelf3");
     if (!view) {
@@ -88,10 +85,7 @@ void OpenBookShelf3() {
         return;
     }
     view->SetActive(true);
-    if (GetFirstRoomHooks().bookShelf3OpenAction)
-        GetFirstRoomHooks().bookShelf3OpenAction(view);
-    else
-        Log("first room: BookShelf3.OpenAction not built yet");
+    if (BookShelf3* shelf = view->GetComponent<BookShelf3>()) shelf->OpenAction();
     if (GameObject* key = view->FindChild("key")) key->SetActive(false);
 }
 
@@ -103,10 +97,7 @@ void StartDisplay3() {
     }
     if (GameManager* manager = GameManager::instance()) manager->ShowSprite(view);
     view->SetActive(true);
-    if (GetFirstRoomHooks().display3StartAction)
-        GetFirstRoomHooks().display3StartAction(view);
-    else
-        Log("first room: Display3.StartAction not built yet");
+    if (Display3* tv = view->GetComponent<Display3>()) tv->StartAction();
 }
 
 }  // namespace veyra::game

@@ -46,16 +46,6 @@ GameObject* RoomPart(const std::string& view, const std::string& part);
 
 namespace veyra::game {
 
-/// The first room's view code the close-ups call by name, filled by the views when they
-/// register. An empty entry logs "first room: ... not built yet" and does nothing.
-struct FirstRoomHooks {
-    /// `BookShelf3::OpenAction` on the (already switched on) shelf view.
-    std::function<void(GameObject* view)> bookShelf3OpenAction;
-    /// `Display3::StartAction` on the (already pushed and switched on) TV view.
-    std::function<void(GameObject* view)> display3StartAction;
-};
-FirstRoomHooks& GetFirstRoomHooks();
-
 /// The padlock's hand-over: the shelf view switched on, its `OpenAction`, its `key` hidden.
 void OpenBookShelf3();
 /// The TV: `Display3` pushed by the first room's manager, switched on, `StartAction`.
