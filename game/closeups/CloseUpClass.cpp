@@ -11,8 +11,6 @@
 #include "game/closeups/RotateObject.h"
 #include "game/core/ActionManager.h"
 #include "game/core/Common.h"
-#include "game/core/ConditionManager.h"
-#include "game/core/ItemManager.h"
 
 namespace veyra::game {
 namespace {
@@ -71,23 +69,6 @@ void CloseUpClass::OnDestroy() {
     GameObject* picture = RoomObject();
     if (picture && !picture->IsDestroying()) picture->SetActive(true);
     ItemSprite::OnDestroy();  // the room's table of close-up pictures
-}
-
-bool CloseUpClass::IsGot(ItemType type) {
-    ItemManager* items = ItemManager::instance();
-    return items && items->IsGet(type);
-}
-bool CloseUpClass::IsUsed(ItemType type) {
-    ItemManager* items = ItemManager::instance();
-    return items && items->IsUse(type);
-}
-bool CloseUpClass::IsComplete(ConditionType type) {
-    ConditionManager* conditions = ConditionManager::instance();
-    return conditions && conditions->IsComplate(type);
-}
-ItemType CloseUpClass::SelectedItem() {
-    ItemManager* items = ItemManager::instance();
-    return items ? items->_currentItemType : ItemType::Not;
 }
 
 GameObject* CloseUpClass::RoomPicture(const char* view, const char* picture) {

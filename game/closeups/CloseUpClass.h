@@ -40,6 +40,7 @@
 #include "engine/core/Registry.h"
 #include "game/closeups/CloseUpParts.h"
 #include "game/core/ConditionType.h"
+#include "game/core/Progress.h"
 #include "game/rooms/ItemSprite.h"
 
 /// Declares a close-up class: its type name, its template key `kKey` and its creator.
@@ -71,11 +72,6 @@ public:
     /// The creator behind every class's `CreateWithItemType`: the template `key` copied
     /// under "ItemPanel" once loaded.
     static void Create(const char* key, ItemType type, Created onCreated, Failed onFailed = {});
-    /// The saved flags a class's parts follow, and the item selected in the bar.
-    static bool IsGot(ItemType type);
-    static bool IsUsed(ItemType type);
-    static bool IsComplete(ConditionType type);
-    static ItemType SelectedItem();
 
     // CloseUpPanel: what the model viewer asks of the open close-up.
     GameObject* ImageObject() const override { return _image.Get(); }

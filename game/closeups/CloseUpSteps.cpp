@@ -5,9 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "game/closeups/RotateObject.h"
 #include "game/core/ActionManager.h"
-#include "game/core/ConditionManager.h"
 #include "game/core/GameController.h"
-#include "game/core/ItemManager.h"
 #include "game/core/ItemSeams.h"
 #include "game/room1/ExitViews.h"
 #include "game/room1/WallThreeViews.h"
@@ -40,26 +38,6 @@ void FadeOutVignette(ItemSprite& closeUp, float seconds) {
 void PlayCloseUpSe(const std::string& clip, float volume) {
     auto& seams = GetItemSeams();
     if (seams.playSe) seams.playSe(clip, volume);
-}
-
-ItemType SelectedItem() {
-    ItemManager* items = ItemManager::instance();
-    return items ? items->_currentItemType : ItemType::Not;
-}
-
-bool IsGot(ItemType type) {
-    ItemManager* items = ItemManager::instance();
-    return items && items->IsGet(type);
-}
-
-bool IsUsed(ItemType type) {
-    ItemManager* items = ItemManager::instance();
-    return items && items->IsUse(type);
-}
-
-bool IsComplete(ConditionType type) {
-    ConditionManager* conditions = ConditionManager::instance();
-    return conditions && conditions->IsComplate(type);
 }
 
 GameObject* RoomView(const std::string& view) {

@@ -11,6 +11,7 @@
 
 #include "game/core/ConditionType.h"
 #include "game/core/ItemType.h"
+#include "game/core/Progress.h"
 
 namespace veyra {
 class Component;
@@ -30,12 +31,6 @@ void AfterOn(Component& owner, float seconds, std::function<void()> step);
 /// The close-up's vignette fades out (when it is shown).
 void FadeOutVignette(ItemSprite& closeUp, float seconds = 1.0f);
 void PlayCloseUpSe(const std::string& clip, float volume = 1.0f);
-
-/// The item selected in the bar.
-ItemType SelectedItem();
-bool IsGot(ItemType type);
-bool IsUsed(ItemType type);
-bool IsComplete(ConditionType type);
 
 /// The room view object named `view` (a field name of the scene manager), or null.
 GameObject* RoomView(const std::string& view);

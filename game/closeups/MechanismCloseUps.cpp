@@ -14,7 +14,7 @@
 namespace veyra::game {
 namespace {
 
-bool BonusStage() { return CloseUpClass::IsComplete(ConditionType::Escape); }
+bool BonusStage() { return IsComplete(ConditionType::Escape); }
 void Remove(ItemType type) {
     if (ItemManager* items = ItemManager::instance()) items->RemoveItem(type);
 }

@@ -53,7 +53,7 @@ void BlackBoard1::Load() {
 }
 
 bool BlackBoard1::CanMix() {
-    const ItemType item = CurrentItem();
+    const ItemType item = SelectedItem();
     const std::string& target = Draggable::target;
     if (item == ItemType::Chair1) return chair && target == chair->name;
     if (item == ItemType::Clearner1) return board && target == board->name;
@@ -62,7 +62,7 @@ bool BlackBoard1::CanMix() {
 }
 
 void BlackBoard1::Mix() {
-    switch (CurrentItem()) {
+    switch (SelectedItem()) {
         case ItemType::Chair1:
             MovableChair::Place(chair.Get(), kChairSpot);
             break;

@@ -52,7 +52,7 @@ void Concent2::Load() {
 }
 
 bool Concent2::CanMix() {
-    return CurrentItem() == ItemType::Cable1;
+    return SelectedItem() == ItemType::Cable1;
 }
 
 void Concent2::Mix() {
@@ -155,7 +155,7 @@ void CleanerView2::Load() {
 }
 
 bool CleanerView2::CanMix() {
-    return CurrentItem() == ItemType::ClearnerDirty1 && IsComplete(ConditionType::SwitchOn2);
+    return SelectedItem() == ItemType::ClearnerDirty1 && IsComplete(ConditionType::SwitchOn2);
 }
 
 void CleanerView2::Mix() {

@@ -189,7 +189,7 @@ void DoorHole3::OnStarted() {
 }
 
 bool DoorHole3::CanMix() {
-    return CurrentItem() == ItemType::Key1;
+    return SelectedItem() == ItemType::Key1;
 }
 
 void DoorHole3::Mix() {

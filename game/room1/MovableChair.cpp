@@ -25,10 +25,10 @@ bool MovableChair::ForGood(int spot) {
     using I = ItemType;
     auto used = [](std::initializer_list<ItemType> items) {
         for (ItemType t : items)
-            if (!room::IsUsed(t)) return false;
+            if (!IsUsed(t)) return false;
         return true;
     };
-    const bool rightLocker = room::IsComplete(ConditionType::InputLockerRight3);
+    const bool rightLocker = IsComplete(ConditionType::InputLockerRight3);
     switch (spot) {
         case 1:
             return used({I::Binoculars1, I::Fude1, I::MusicNote1});
@@ -55,7 +55,7 @@ void MovableChair::Place(GameObject* picture, int spot) {
 }
 
 void MovableChair::TakeBack(GameObject* picture) {
-    if (!picture || !picture->ActiveSelf() || room::IsUsed(ItemType::Chair1)) return;
+    if (!picture || !picture->ActiveSelf() || IsUsed(ItemType::Chair1)) return;
     room::Block(kTakeBackBlock);
     ItemManager* items = ItemManager::instance();
     if (items) {

@@ -2,9 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "game/core/Common.h"
-#include "game/core/ConditionManager.h"
 #include "game/core/GameController.h"
-#include "game/core/ItemManager.h"
 #include "game/core/SentenceManager.h"
 #include "game/core/SoundManager.h"
 #include "game/locks/CodeLock.h"
@@ -64,26 +62,6 @@ void UseOrFallBack(GameSprite& view, const std::string& target, const std::funct
     else if (fallBack)
         fallBack();
     Draggable::target = "";
-}
-
-ItemType CurrentItem() {
-    ItemManager* items = ItemManager::instance();
-    return items ? items->_currentItemType : ItemType::Not;
-}
-
-bool IsUsed(ItemType type) {
-    ItemManager* items = ItemManager::instance();
-    return items && items->IsUse(type);
-}
-
-bool IsGot(ItemType type) {
-    ItemManager* items = ItemManager::instance();
-    return items && items->IsGet(type);
-}
-
-bool IsComplete(ConditionType flag) {
-    ConditionManager* conditions = ConditionManager::instance();
-    return conditions && conditions->IsComplate(flag);
 }
 
 void SetShown(const Ref<GameObject>& o, bool shown) {

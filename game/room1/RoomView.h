@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/ConditionType.h"
 #include "game/core/ItemType.h"
+#include "game/core/Progress.h"
 #include "game/rooms/GameSprite.h"
 
 namespace veyra::game {
@@ -34,11 +35,6 @@ void Play(const std::string& clip, float volume = 1.0f);
 /// A tap on a spot that takes an item: with `target` as the drop target, `Mix` when the
 /// view's `CanMix` accepts the selected item, else `fallBack`; the target is cleared after.
 void UseOrFallBack(GameSprite& view, const std::string& target, const std::function<void()>& fallBack);
-/// The item selected in the bar.
-ItemType CurrentItem();
-bool IsUsed(ItemType type);
-bool IsGot(ItemType type);
-bool IsComplete(ConditionType flag);
 void SetShown(const Ref<GameObject>& o, bool shown);
 bool IsShown(const Ref<GameObject>& o);
 

@@ -176,11 +176,11 @@ void BookShelf4::Load() {
 }
 
 bool BookShelf4::CanMix() {
-    return CurrentItem() == ItemType::Chair1;
+    return SelectedItem() == ItemType::Chair1;
 }
 
 void BookShelf4::Mix() {
-    if (CurrentItem() == ItemType::Chair1) MovableChair::Place(chair.Get(), kChairSpot);
+    if (SelectedItem() == ItemType::Chair1) MovableChair::Place(chair.Get(), kChairSpot);
 }
 
 // --- Cardboard4 ---
@@ -198,7 +198,7 @@ void Cardboard4::OnStarted() {
 }
 
 bool Cardboard4::CanMix() {
-    return CurrentItem() == ItemType::Cutter1;
+    return SelectedItem() == ItemType::Cutter1;
 }
 
 void Cardboard4::Mix() {
@@ -226,7 +226,7 @@ void DeskNote4::OnStarted() {
 }
 
 bool DeskNote4::CanMix() {
-    return CurrentItem() == ItemType::LipstickOpen1;
+    return SelectedItem() == ItemType::LipstickOpen1;
 }
 
 void DeskNote4::Mix() {
@@ -313,7 +313,7 @@ void Window4::OnStarted() {
 }
 
 bool Window4::CanMix() {
-    return CurrentItem() == ItemType::Binoculars1;
+    return SelectedItem() == ItemType::Binoculars1;
 }
 
 void Window4::Mix() {

@@ -72,7 +72,7 @@ void PcView1::Load() {
 }
 
 bool PcView1::CanMix() {
-    return CurrentItem() == ItemType::Disc1 && IsShown(open);
+    return SelectedItem() == ItemType::Disc1 && IsShown(open);
 }
 
 void PcView1::Tap() {
@@ -187,7 +187,7 @@ void Printer1::Load() {
 }
 
 bool Printer1::CanMix() {
-    return CurrentItem() == ItemType::LightOn1;
+    return SelectedItem() == ItemType::LightOn1;
 }
 
 void Printer1::Mix() {
@@ -225,7 +225,7 @@ void TimeTable1::Load() {
 }
 
 bool TimeTable1::CanMix() {
-    return CurrentItem() == ItemType::TapeSet1;
+    return SelectedItem() == ItemType::TapeSet1;
 }
 
 void TimeTable1::Mix() {
@@ -262,7 +262,7 @@ void WindowView1::Load() {
 }
 
 bool WindowView1::CanMix() {
-    return CurrentItem() == ItemType::CurtainHold1;
+    return SelectedItem() == ItemType::CurtainHold1;
 }
 
 void WindowView1::Mix() {

@@ -329,7 +329,7 @@ void Shark3::OnStarted() {
 }
 
 bool Shark3::CanMix() {
-    return CurrentItem() == ItemType::Recorder1 && IsShown(open);
+    return SelectedItem() == ItemType::Recorder1 && IsShown(open);
 }
 
 void Shark3::Mix() {
@@ -360,12 +360,12 @@ void NoteFloating3::OnStarted() {
 }
 
 bool NoteFloating3::CanMix() {
-    const ItemType item = CurrentItem();
+    const ItemType item = SelectedItem();
     return item == ItemType::Eraser1 || (item == ItemType::Pencil1 && !IsShown(black));
 }
 
 void NoteFloating3::Mix() {
-    const ItemType item = CurrentItem();
+    const ItemType item = SelectedItem();
     BeginUse(1.0f);
     if (item == ItemType::Eraser1) {
         FadeOut(black, 1.0f);
@@ -400,7 +400,7 @@ void DeskPaper3::OnStarted() {
 }
 
 bool DeskPaper3::CanMix() {
-    return CurrentItem() == ItemType::StaplerSet1;
+    return SelectedItem() == ItemType::StaplerSet1;
 }
 
 void DeskPaper3::Mix() {

@@ -124,11 +124,11 @@ void BlackBoardView2::Load() {
 }
 
 bool BlackBoardView2::CanMix() {
-    return CurrentItem() == ItemType::Chair1;
+    return SelectedItem() == ItemType::Chair1;
 }
 
 void BlackBoardView2::Mix() {
-    if (CurrentItem() == ItemType::Chair1) MovableChair::Place(chair.Get(), kChairSpot);
+    if (SelectedItem() == ItemType::Chair1) MovableChair::Place(chair.Get(), kChairSpot);
 }
 
 // --- Speaker2 ---
@@ -167,7 +167,7 @@ void Speaker2::Load() {
 }
 
 bool Speaker2::CanMix() {
-    return CurrentItem() == ItemType::MinusDriver1;
+    return SelectedItem() == ItemType::MinusDriver1;
 }
 
 int Speaker2::ScrewsLeft() const {
@@ -224,7 +224,7 @@ void ShujiDesk2::Load() {
 }
 
 bool ShujiDesk2::CanMix() {
-    const ItemType item = CurrentItem();
+    const ItemType item = SelectedItem();
     return item == ItemType::Fude1 || item == ItemType::Ink1;
 }
 
@@ -240,7 +240,7 @@ void ShujiDesk2::Tap() {
 }
 
 void ShujiDesk2::Mix() {
-    const ItemType item = CurrentItem();
+    const ItemType item = SelectedItem();
     if (item != ItemType::Fude1 && item != ItemType::Ink1) return;
     VibrationManager::ShortVibration();
     // The other half of the pair already on the desk: this use writes the calligraphy.
