@@ -1,6 +1,8 @@
 #include "engine/automation/Script.h"
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -37,6 +39,7 @@ const std::map<std::string, Signature, std::less<>>& Commands() {
         {"shot", {1, 1, "shot FILE.png", "save the frame as a PNG in the shot folder"}},
         {"expect", {2, 3, "expect KIND ...", "check what the player would see (kinds below)"}},
         {"log", {1, 1, "log \"...\"", "write a line to the log"}},
+        {"include", {1, 1, "include FILE", "run another script's lines here (path relative to this one)"}},
     };
     return commands;
 }
@@ -341,31 +344,69 @@ bool Script::SplitWords(const std::string& line, std::vector<std::string>& words
     return true;
 }
 
-bool Script::Parse(const std::string& text, const std::string& file, std::vector<ScriptLine>& lines,
-                   std::string& error) {
-    lines.clear();
+namespace {
+
+constexpr int kMaxIncludeDepth = 8;
+
+bool ParseInto(const std::string& text, const std::string& file, std::vector<ScriptLine>& lines,
+               std::string& error, std::vector<std::string>& including) {
     std::istringstream in(text);
     std::string source;
     int number = 0;
     while (std::getline(in, source)) {
         ++number;
         if (!source.empty() && source.back() == '\r') source.pop_back();
-        ScriptLine line{number, {}, source};
+        ScriptLine line{file, number, {}, source};
+        const std::string where = file + ":" + std::to_string(number) + ": ";
         std::string why;
-        if (!SplitWords(source, line.words, why)) {
-            error = file + ":" + std::to_string(number) + ": " + why + "\n  " + source;
+        if (!Script::SplitWords(source, line.words, why)) {
+            error = where + why + "\n  " + source;
             return false;
         }
         if (line.words.empty()) continue;
-        why = ExpandWords(line.words);
+        why = Script::ExpandWords(line.words);
         if (why.empty()) why = CheckShape(line.words);
         if (!why.empty()) {
-            error = file + ":" + std::to_string(number) + ": " + why + "\n  " + source;
+            error = where + why + "\n  " + source;
             return false;
         }
-        lines.push_back(std::move(line));
+        if (line.words[0] != "include") {
+            lines.push_back(std::move(line));
+            continue;
+        }
+        const std::filesystem::path path = std::filesystem::path(file).parent_path() / line.words[1];
+        std::error_code ec;
+        std::filesystem::path canonical = std::filesystem::weakly_canonical(path, ec);
+        if (ec) canonical = path;
+        if (std::find(including.begin(), including.end(), canonical.string()) != including.end()) {
+            error = where + "include of " + Quote(path.string()) + " goes round in a circle\n  " + source;
+            return false;
+        }
+        if (static_cast<int>(including.size()) >= kMaxIncludeDepth) {
+            error = where + "includes nest deeper than " + std::to_string(kMaxIncludeDepth) + " files\n  " + source;
+            return false;
+        }
+        auto included = ReadWholeFile(path);
+        if (!included) {
+            error = where + "cannot read the included script " + Quote(path.string()) + "\n  " + source;
+            return false;
+        }
+        including.push_back(canonical.string());
+        if (!ParseInto(*included, path.string(), lines, error, including)) return false;
+        including.pop_back();
     }
     return true;
+}
+
+}  // namespace
+
+bool Script::Parse(const std::string& text, const std::string& file, std::vector<ScriptLine>& lines,
+                   std::string& error) {
+    lines.clear();
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::weakly_canonical(file, ec);
+    std::vector<std::string> including{ec ? file : self.string()};
+    return ParseInto(text, file, lines, error, including);
 }
 
 ScriptResult Script::RunText(Player& player, const std::string& text, const std::string& file) {
@@ -383,7 +424,7 @@ ScriptResult Script::RunText(Player& player, const std::string& text, const std:
             ++result.commandsRun;
         } catch (const std::exception& e) {
             result.ok = false;
-            result.report = file + ":" + std::to_string(line.number) + ": " + line.source + "\n  " + e.what();
+            result.report = line.file + ":" + std::to_string(line.number) + ": " + line.source + "\n  " + e.what();
             return result;
         }
     }

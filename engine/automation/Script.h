@@ -13,6 +13,8 @@
 ///     expect save KEY VALUE          expect log "..."
 ///     expect transform PATH position|euler|scale X Y Z [TOL]   (local values)
 ///     log "..."
+///     include FILE                   run FILE's lines here (FILE relative to this script's
+///                                    folder; its `# args` line is only a comment there)
 ///
 /// PATH is described in Player.h ("UICanvas/View1/desk", "desk", "Lock1/#2").
 ///
@@ -51,7 +53,8 @@ namespace veyra {
 class Player;
 
 struct ScriptLine {
-    int number = 0;  ///< 1-based line in the file
+    std::string file;  ///< the script file the line was read from (an included one, maybe)
+    int number = 0;    ///< 1-based line in that file
     std::vector<std::string> words;
     std::string source;  ///< the line as written (for reports)
 };
@@ -86,6 +89,9 @@ public:
     /// Splits one line into words; false with `error` set on an unclosed quote.
     static bool SplitWords(const std::string& line, std::vector<std::string>& words, std::string& error);
     /// Reads a whole script; false with `error` ("FILE:LINE: ...") on the first bad line.
+    /// `include` lines are replaced by the included file's lines, read the same way.
+    /// @warning An include that reaches a file already being included is an error, and so is
+    /// nesting deeper than 8 files.
     static bool Parse(const std::string& text, const std::string& file, std::vector<ScriptLine>& lines,
                       std::string& error);
     /// Runs a script text on `player`, stopping at the first failed command.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -160,6 +162,39 @@ TEST_F(PlayTest, ScriptFailureReportsFileLineExpectedAndFound) {
         EXPECT_EQ(result.commandsRun, c.commandsRun) << c.script;
         for (const char* fragment : c.fragments)
             EXPECT_NE(result.report.find(fragment), std::string::npos) << c.script << "\n" << result.report;
+    }
+}
+
+TEST_F(PlayTest, IncludedScriptsRunInPlaceAndReportTheirOwnFileAndLine) {
+    test::TempDir dir;
+    auto write = [&](const char* name, const std::string& text) {
+        std::filesystem::create_directories((dir.Path() / name).parent_path());
+        std::ofstream(dir.Path() / name) << text;
+    };
+    write("parts/a.steps", "# args: --scene Ignored\ntap button\ninclude b.steps\n");
+    write("parts/b.steps", "tap button\n");
+    write("main.play", "include parts/a.steps\ntap button\n");
+    ScriptResult result = Script::RunFile(play, (dir.Path() / "main.play").string());
+    EXPECT_TRUE(result.ok) << result.report;
+    EXPECT_EQ(taps, 3) << "a.steps, then b.steps relative to a.steps' own folder, then main.play";
+
+    struct Case {
+        const char* steps;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"tap button\nexpect text label \"Bye\"\n", "bad.steps:2: expect text label"},
+        {"include bad.steps\n", "goes round in a circle"},
+        {"include missing.steps\n", "cannot read the included script"},
+        {"fly away\n", "bad.steps:1: unknown command"},
+    };
+    for (const Case& c : cases) {
+        write("bad.steps", c.steps);
+        write("outer.play", "tap button\ninclude bad.steps\n");
+        taps = 0;
+        ScriptResult bad = Script::RunFile(play, (dir.Path() / "outer.play").string());
+        EXPECT_FALSE(bad.ok) << c.steps;
+        EXPECT_NE(bad.report.find(c.fragment), std::string::npos) << c.steps << "\n" << bad.report;
     }
 }
 
