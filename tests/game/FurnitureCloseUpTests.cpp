@@ -1,7 +1,7 @@
 // The furniture close-ups on the real "GameScene", opened through the router: the shoes'
 // variant by wall and stage with their zoom and back, the hidden parts that stay hidden
-// once taken, the school shoes' variant and the picture shown again, the calligraphy
-// book's card handle and its empty use.
+// once taken and are taken by a tap where they show, the school shoes' variant and the
+// picture shown again, the calligraphy book's card handle and its empty use.
 
 #include <gtest/gtest.h>
 
@@ -92,6 +92,34 @@ TEST_F(FurnitureTest, ATakenPartStaysHidden) {
             EXPECT_EQ(Shown(c.part), state == 0);
             CloseOpen();
         }
+}
+
+// A hidden part is taken by a tap on it where it shows: no other part of its model lies in
+// front of it (the clock's lid once it has slid away, the globe's stand under the zipper).
+TEST_F(FurnitureTest, APartIsTakenByATapWhereItShows) {
+    struct Case {
+        I kind;
+        const char* opener;  // tapped first, or ""
+        const char* part;
+        I item;
+    } const parts[] = {
+        {I::WallClock3d, "ItemPanel/Clock3d/_image/clock/clock_lid", "ItemPanel/Clock3d/_image/clock/battery_clock",
+         I::BatteryClock1},
+        {I::Globe3d, "", "ItemPanel/Globe3d/base_globe_1/stand/globe_item", I::Zipper1},
+        {I::SchoolShoes3d, "", "ItemPanel/SchoolShoes3d/battery/light_battery", I::BatteryShoes1},
+    };
+    for (const Case& c : parts) {
+        SCOPED_TRACE(c.part);
+        ASSERT_TRUE(OpenType(c.kind));
+        if (*c.opener) {
+            Play().Tap(c.opener);
+            engine.Advance(0.6);
+        }
+        Play().Tap(c.part);  // fails when another part takes the tap
+        engine.Advance(2.0);
+        EXPECT_TRUE(Items().IsGet(c.item));
+        if (Items()._itemSprite.Get()) CloseOpen();
+    }
 }
 
 TEST_F(FurnitureTest, TheSchoolShoesAreThePairTheyWereOpenedFrom) {
