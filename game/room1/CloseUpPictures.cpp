@@ -1,5 +1,8 @@
 #include "game/room1/CloseUpPictures.h"
 
+#include <vector>
+
+#include "engine/core/ProcessState.h"
 #include "game/core/ConditionManager.h"
 #include "game/core/ItemManager.h"
 #include "game/room1/RoomView.h"
@@ -36,7 +39,9 @@ const CloseUpPicture kRows[] = {
     {ItemType::SchoolBag3d, [] { return Field(CurrentWall() == Field("View1") ? "View1" : "View3"); }, "bag"},
     {ItemType::Shoes3d, CurrentWall, "shoes"},
     // Wall 2.
-    {ItemType::Trumpet3d, [] { return Field("View2"); }, "trumpet"},
+    // Back on the wall unless its valves were set while it was open (a solved trumpet opened
+    // again after a restart comes back like an unsolved one).
+    {ItemType::Trumpet3d, [] { return Field("View2"); }, "trumpet", nullptr, false, ConditionType::InputTrumpet2},
     {ItemType::SchoolShoes3d, [] { return Field("BlackBoardView2"); }, "shoes", "shoes2"},
     {ItemType::Shuji3d, [] { return Field("ShujiDesk2"); }, "empty", nullptr, true},
     {ItemType::Suitcase3d, [] { return Field("Locker2"); }, "suitcase"},
@@ -48,6 +53,10 @@ const CloseUpPicture kRows[] = {
     {ItemType::SilverKeyBook3d3,
      [] { return Solved(ConditionType::InputSilverKeyBook3) ? nullptr : Field("BookShelf3"); }, "key"},
 };
+
+// The close-ups that opened with their puzzle still to solve and have not gone yet (one
+// may still be closing as the next opens).
+std::vector<ItemType> g_openedUnsolved;
 
 bool CloseUpBusy() {
     ItemManager* items = ItemManager::instance();
@@ -74,14 +83,26 @@ void OpenCloseUpFrom(GameObject* picture, ItemType kind) {
     ShowCloseUp(kind);
 }
 
-void CloseUpGone(ItemType kind) {
+void CloseUpOpening(ItemType kind) {
     const CloseUpPicture* row = CloseUpPictureRow(kind);
+    std::erase(g_openedUnsolved, kind);
+    if (row && row->solvedBy != ConditionType::Not && !Solved(row->solvedBy)) g_openedUnsolved.push_back(kind);
+}
+
+void CloseUpGone(ItemType kind) {
+    const bool openedUnsolved = std::erase(g_openedUnsolved, kind) > 0;
+    const CloseUpPicture* row = CloseUpPictureRow(kind);
+    if (row && openedUnsolved && Solved(row->solvedBy)) return;
     GameObject* view = row ? row->view() : nullptr;
     if (!view) return;
     // The room may be going too (a scene change): a picture already gone is skipped.
     for (const char* name : {row->picture, row->picture2})
         if (GameObject* picture = name ? view->FindDescendant(name) : nullptr)
             if (!picture->IsDestroying()) picture->SetActive(!row->hides);
+}
+
+VEYRA_PROCESS_RESET(close_up_opened_unsolved) {
+    g_openedUnsolved.clear();
 }
 
 }  // namespace veyra::game::room

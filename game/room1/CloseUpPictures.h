@@ -10,6 +10,7 @@
 /// CloseUpPictures.cpp.
 
 #include "engine/core/GameObject.h"
+#include "game/core/ConditionType.h"
 #include "game/core/ItemType.h"
 
 namespace veyra::game::room {
@@ -24,6 +25,9 @@ struct CloseUpPicture {
     const char* picture2 = nullptr;
     /// The picture shows only while the close-up is open: its going hides it.
     bool hides = false;
+    /// The close-up's puzzle: solved while the close-up was open, its going leaves the
+    /// picture hidden (`Not`: none).
+    ConditionType solvedBy = ConditionType::Not;
 };
 
 /// The row of `kind`, or null.
@@ -33,7 +37,10 @@ GameObject* CloseUpPictureOf(ItemType kind);
 /// Hides `picture` and opens the close-up `kind`. While a close-up is open or on its way the
 /// tap does nothing (the picture stays).
 void OpenCloseUpFrom(GameObject* picture, ItemType kind);
-/// The close-up `kind` has gone: its room picture shows again.
+/// The close-up `kind` is opening: notes whether its puzzle is solved already.
+void CloseUpOpening(ItemType kind);
+/// The close-up `kind` has gone: its room picture shows again, unless its puzzle was solved
+/// while it was open.
 void CloseUpGone(ItemType kind);
 
 }  // namespace veyra::game::room

@@ -71,6 +71,7 @@ void RegisterRoom1Components() {
     ComponentRegistry::Register<WindowView1>();
     ComponentRegistry::Register<WhaleEye>();
     ComponentRegistry::Register<DoorSwitchView1>();
+    CloseUpRouter::OnOpening() = &room::CloseUpOpening;
     CloseUpRouter::OnGone() = &room::CloseUpGone;
 }
 

@@ -108,6 +108,7 @@ void CloseUpRouter::ShowItemSprite(ItemType type) {
     Common::TouchBlockWithTime(0.2f);
     items->_itemSprite.Reset();
     Log("itemType " + ItemTypeName(type));
+    if (OnOpening()) OnOpening()(type);
 
     auto created = [type](GameObject* view) {
         g_pending = false;
@@ -142,6 +143,11 @@ void CloseUpRouter::ShowItemSprite(ItemType type) {
 std::function<void(ItemType)>& CloseUpRouter::OnGone() {
     static std::function<void(ItemType)> onGone;
     return onGone;
+}
+
+std::function<void(ItemType)>& CloseUpRouter::OnOpening() {
+    static std::function<void(ItemType)> onOpening;
+    return onOpening;
 }
 
 void CloseUpRouter::CloseItemSprite() {

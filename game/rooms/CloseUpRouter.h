@@ -39,6 +39,10 @@ public:
     /// template failed to load); the room shows the picture the close-up stood for again.
     /// Empty: nothing.
     static std::function<void(ItemType)>& OnGone();
+    /// Called with the type of a close-up as it is requested (once the request is taken),
+    /// before its template loads; the room notes what it needs to judge the close-up's going.
+    /// Empty: nothing.
+    static std::function<void(ItemType)>& OnOpening();
     static void ResetForTests();
 };
 

@@ -6,12 +6,14 @@
 
 #include "RoomsTestSupport.h"
 #include "engine/ui/RectTransform.h"
+#include "game/closeups/CloseUpScripts.h"
 #include "game/core/DataManager.h"
 #include "game/core/SentenceManager.h"
 #include "game/room1/Cleaner2.h"
 #include "game/room1/CloseUpPictures.h"
 #include "game/room1/RoomView.h"
 #include "game/room1/WallTwoViews.h"
+#include "game/rooms/CloseUpRouter.h"
 
 namespace veyra::game::test {
 namespace {
@@ -491,6 +493,56 @@ TEST_F(WallTwo, ClosedUpPicturesHideWhileTheirCloseUpIsOpen) {
     EXPECT_TRUE(Shown("UICanvas/ShujiDesk2/empty"));
     room::CloseUpGone(ItemType::Shuji3d);
     EXPECT_FALSE(Shown("UICanvas/ShujiDesk2/empty"));
+}
+
+TEST_F(WallTwo, TheTrumpetComesBackToTheWallUnlessItsValvesWereSetWhileItWasOpen) {
+    room::CloseUpRouter() = {};  // the real close-ups
+    auto turnToWallTwo = [this] {
+        Play().Tap("UICanvas/_rightButton");
+        engine.Frames(70);
+    };
+    auto openTrumpet = [this] {
+        TapOn("View2/trumpet");
+        engine.Advance(1.0);
+        EXPECT_EQ(CloseUpRouter::GetCurrentItemSpriteType(), ItemType::Trumpet3d);
+        EXPECT_FALSE(Shown("UICanvas/View2/trumpet"));
+    };
+    auto close = [this] {
+        CloseUpRouter::CloseItemSprite();
+        engine.Advance(1.0);
+        EXPECT_EQ(CloseUpRouter::GetCurrentItemSpriteType(), ItemType::Not);
+    };
+    turnToWallTwo();
+
+    // Closed unsolved (the TV still off, so the right valves do nothing): back on the wall.
+    openTrumpet();
+    Play().Tap("trumpet");
+    engine.Advance(1.2);
+    SolveCloseUpLock(Play(), "Trumpet3d");
+    engine.Advance(1.0);
+    close();
+    EXPECT_TRUE(Shown("UICanvas/View2/trumpet"));
+
+    // Solved while open: it stays off the wall, also after the flashlight's own close-up.
+    SetFlag(ConditionType::RemoconOn);
+    openTrumpet();
+    Play().Tap("trumpet");
+    engine.Advance(1.2);
+    SolveCloseUpLock(Play(), "Trumpet3d");
+    engine.Advance(7.0);
+    EXPECT_TRUE(Conditions().IsComplate(ConditionType::InputTrumpet2));
+    EXPECT_EQ(CloseUpRouter::GetCurrentItemSpriteType(), ItemType::LightOff1);
+    EXPECT_FALSE(Shown("UICanvas/View2/trumpet"));
+    close();
+    EXPECT_FALSE(Shown("UICanvas/View2/trumpet"));
+
+    // After a restart the wall shows it again; opened solved, it comes back when it closes.
+    Enter();
+    turnToWallTwo();
+    EXPECT_TRUE(Shown("UICanvas/View2/trumpet"));
+    openTrumpet();
+    close();
+    EXPECT_TRUE(Shown("UICanvas/View2/trumpet"));
 }
 
 }  // namespace
