@@ -58,9 +58,13 @@ void SolveCloseUpLock(Player& player, const std::string& lock) {
     const std::vector<std::string> inputs = (*row)["inputs"].get<std::vector<std::string>>();
     for (size_t i = 0; i < inputs.size() && i < answer.size(); ++i) {
         const int presses = Presses(base->Settings().step, base->Entry().at(i), answer[i]);
+        // By its path in the close-up: the room behind may hold a picture of the same name
+        // (the shelf's books behind the padlock's "book" dials).
+        GameObject* part = open->FindDescendant(inputs[i]);
+        const std::string path = part ? part->Path() : inputs[i];
         for (int p = 0; p < presses; ++p) {
             player.UntilIdle();
-            player.Tap(inputs[i]);
+            player.Tap(path);
             player.Advance(0.12);
         }
     }
