@@ -4,7 +4,10 @@
 ///
 /// The camera looks down +z from `position`. A camera-space canvas sits `planeDistance`
 /// in front of it and fills its view, so on screen it covers the whole screen like an
-/// overlay; the distance decides which camera-space canvas is in front.
+/// overlay. Cameras draw one after another by `depth`, each over what the ones before it
+/// drew; among one camera's canvases the distance decides which is in front. So a
+/// full-screen dim that a camera draws nearest of its canvases dims all that camera shows,
+/// and nothing a later camera draws.
 
 #include <glm/glm.hpp>
 
@@ -23,6 +26,8 @@ public:
     float fieldOfView = 60.0f;
     float nearClip = 0.3f;
     float farClip = 1000.0f;
+    /// Drawing order between cameras: a larger depth draws later, in front.
+    float depth = 0.0f;
 
     glm::vec3 Position() const;
     void Reflect(FieldVisitor& f) override {
@@ -31,6 +36,7 @@ public:
         f.Field(VEYRA_FIELD(fieldOfView));
         f.Field(VEYRA_FIELD(nearClip));
         f.Field(VEYRA_FIELD(farClip));
+        f.Field(VEYRA_FIELD(depth));
     }
 };
 

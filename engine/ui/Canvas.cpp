@@ -107,6 +107,9 @@ std::vector<Canvas*> RootCanvasesFrontToBack() {
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         if (a->renderMode != b->renderMode) return a->renderMode == RenderMode::ScreenSpaceOverlay;
         if (a->renderMode == RenderMode::ScreenSpaceOverlay) return a->sortingOrder > b->sortingOrder;
+        const float depthA = a->worldCamera ? a->worldCamera->depth : 0.0f;
+        const float depthB = b->worldCamera ? b->worldCamera->depth : 0.0f;
+        if (depthA != depthB) return depthA > depthB;
         return a->planeDistance < b->planeDistance;
     });
     return canvases;

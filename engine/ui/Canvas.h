@@ -9,7 +9,8 @@
 ///
 /// Front-to-back order across canvases (drawing goes the other way):
 ///  1. ScreenSpaceOverlay canvases, higher `sortingOrder` first;
-///  2. then ScreenSpaceCamera canvases, smaller `planeDistance` first;
+///  2. then ScreenSpaceCamera canvases: by their camera, larger `Camera::depth` first (no
+///     camera counts as depth 0), then on one depth smaller `planeDistance` first;
 ///  3. equal keys: the canvas later in the hierarchy first.
 /// Within a canvas a later sibling, and a child over its parent, is in front.
 

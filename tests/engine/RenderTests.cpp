@@ -162,6 +162,35 @@ TEST_F(RenderCanvas, SeeThroughColourDimsWhatIsUnderItAlsoWhenFarLargerThanTheFr
     EXPECT_EQ(At(frame, 4, 4), (Rgba{185, 169, 161, 255}));
 }
 
+TEST_F(RenderCanvas, ACameraDrawsInFrontOfEveryCanvasOfTheCamerasBeforeIt) {
+    // The room camera's dim lies nearest of its canvases and dims all it shows, the bar on it
+    // included however near; the later camera's panel, though farther, stays bright.
+    auto onCamera = [](const char* name, Camera* camera, float distance) {
+        GameObject* o = MakeCanvas(name, 0, true, RenderMode::ScreenSpaceCamera, distance);
+        o->GetComponent<Canvas>()->worldCamera = camera;
+        return o;
+    };
+    Camera* room = GameObject::Create("MainCamera")->AddComponent<Camera>();
+    Camera* ui = GameObject::Create("UICamera")->AddComponent<Camera>();
+    ui->depth = 1;
+    MakeImage("Wall", onCamera("Views", room, 600), 0, 0, 64, 64, {1, 0, 0, 1});
+    GameObject* bar = onCamera("Bar", room, 200);
+    MakeImage("Slot", bar, 0, 0, 16, 16, {0, 1, 0, 1});
+    MakeImage("Dim", onCamera("Dim", room, 100), 0, 0, 64, 64, {0, 0, 0, 0.6f});  // a = 153
+    MakeImage("Window", onCamera("Panel", ui, 300), 40, 40, 16, 16, {0, 0, 1, 1});
+    Texture frame = RenderOffscreen(64, 64);
+    EXPECT_EQ(At(frame, 30, 30), (Rgba{102, 0, 0, 255}));  // 255 x 102 / 255
+    EXPECT_EQ(At(frame, 8, 8), (Rgba{0, 102, 0, 255}));
+    EXPECT_EQ(At(frame, 48, 48), (Rgba{0, 0, 255, 255}));
+    // Hit tests take the same order: the later camera's panel first, then by distance.
+    std::vector<std::string> names;
+    for (const RaycastResult& hit : RaycastAll({48, 48})) names.push_back(hit.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Window", "Dim", "Wall"}));
+    // Moved to the later camera, the bar is in front of the dim and the panel.
+    bar->GetComponent<Canvas>()->worldCamera = ui;
+    EXPECT_EQ(At(RenderOffscreen(64, 64), 8, 8), (Rgba{0, 255, 0, 255}));
+}
+
 TEST_F(RenderCanvas, CaptureGivesRgbRowsFromTheTop) {
     MakeImage("Mark", canvas, 0, 0, 4, 2, {1, 1, 1, 1});  // the two bottom rows, left corner
     auto rgb = CaptureRgb24(0, 0, 4, 4);

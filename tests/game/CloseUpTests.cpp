@@ -8,6 +8,8 @@
 
 #include "RoomsTestSupport.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -215,6 +217,41 @@ TEST_F(CloseUpTest, AModelCloseUpSpinsInOnceAndShowsItsBackButtonLaterThanAFlatO
         CloseUpRouter::CloseItemSprite();
         engine.Advance(0.3);
     }
+}
+
+TEST_F(CloseUpTest, TheDimCoversTheRoomUnderACloseUpAndTheBarTooUnderTheMenu) {
+    Items().AddItem(I::Chalk1, false);
+    engine.Frames(2);
+    GameObject* dim = Manager().GlobalVoleme.Get();
+    // What the dim covers: the pixels that change when it is switched off.
+    auto dimmedAt = [&](glm::vec2 p) {
+        EXPECT_TRUE(dim->ActiveSelf());
+        const Rgba on = RenderOffscreen(Screen::Width(), Screen::Height()).GetPixel(int(p.x), int(p.y));
+        dim->SetActive(false);
+        const Rgba off = RenderOffscreen(Screen::Width(), Screen::Height()).GetPixel(int(p.x), int(p.y));
+        dim->SetActive(true);
+        return on != off;
+    };
+    auto dimmed = [&](const std::string& path) { return dimmedAt(*ScreenCenterOf(Object(path))); };
+    const glm::vec2 wall{20.0f, 1000.0f};  // the room, beside the close-up and the menu
+    const std::string slot = "ItemCanvas/ItemList/itemList/Chalk1";
+    const std::string menuButton = "ItemCanvas/ItemList/_menuButton";
+
+    CloseUpRouter::ShowItemSprite(I::Chalk1);
+    engine.Advance(2.5);
+    EXPECT_TRUE(dimmedAt(wall));
+    EXPECT_FALSE(dimmed(slot));
+    EXPECT_FALSE(dimmed(menuButton));
+    EXPECT_FALSE(dimmed("ItemPanel/ItemSprite/_image"));
+
+    Play().Tap(menuButton);  // closes the close-up and opens the menu over a dimmed bar
+    engine.Advance(0.5);
+    ASSERT_TRUE(Shown("MenuCanvas/_menuSprite"));
+    EXPECT_TRUE(dimmedAt(wall));
+    EXPECT_TRUE(dimmed(slot));
+    EXPECT_TRUE(dimmed(menuButton));
+    EXPECT_FALSE(dimmed("MenuCanvas/_menuSprite"));
+    EXPECT_FALSE(dimmed("MenuCanvas/_menuSprite/close"));
 }
 
 TEST_F(CloseUpTest, AToastOverACloseUpSitsHigherAndHidesTheCaptionUntilItCloses) {

@@ -126,14 +126,14 @@ TEST_F(BarTest, ItemPositions) {
 TEST_F(BarTest, TheMenuButtonOpensTheStandInMenuAndItsCloseUndoesIt) {
     engine.Advance(2.1);
     Play().Tap("ItemCanvas/ItemList/_menuButton");
-    EXPECT_TRUE(Shown("ItemCanvas/ItemList/_menuSprite"));
+    EXPECT_TRUE(Shown("MenuCanvas/_menuSprite"));
     EXPECT_TRUE(Controller().IsMenuLayer);
     EXPECT_TRUE(Shown("GlobalVoleme"));
     EXPECT_FALSE(Shown("HeaderCanvas/_headerPanel"));
     // The arrows do not answer under the menu.
     Controller().TouchButton("TouchRightButton");
-    Play().Tap("ItemCanvas/ItemList/_menuSprite/close");
-    EXPECT_FALSE(Shown("ItemCanvas/ItemList/_menuSprite"));
+    Play().Tap("MenuCanvas/_menuSprite/close");
+    EXPECT_FALSE(Shown("MenuCanvas/_menuSprite"));
     EXPECT_FALSE(Controller().IsMenuLayer);
     EXPECT_FALSE(Shown("GlobalVoleme"));
     EXPECT_TRUE(Shown("HeaderCanvas/_headerPanel"));
