@@ -20,6 +20,7 @@
 #include "game/core/ItemSeams.h"
 #include "game/core/SoundManager.h"
 #include "game/rooms/Draggable.h"
+#include "game/rooms/TutorialSentence.h"
 
 namespace veyra::game {
 namespace {
@@ -345,6 +346,8 @@ void ItemList::TouchItemButton(GameObject* slot) {
     Draggable::isMoving = false;
     if (!slot) return;
     const ItemType type = ParseSlotName(slot->name);
+    // While the tutorial shows its last step (using the screwdriver), the screw bit takes no tap.
+    if (type == ItemType::DriverScrewTR && TutorialSentence::Step() == 4) return;
     if (_isMoving) return;
     const bool selected = IsSelected(slot);
     if (selected && !CloseUpOpen()) {

@@ -23,6 +23,7 @@
 #include "game/core/SoundManager.h"
 #include "game/closeups/RotateObject.h"
 #include "game/rooms/CloseUpRouter.h"
+#include "game/rooms/TutorialSentence.h"
 
 namespace veyra::game {
 namespace {
@@ -241,7 +242,10 @@ void ItemSprite::Show() {
     root->SetActive(true);
     if (_backButton) _backButton->SetActive(false);
     Ref<GameObject> rootRef(root);
-    Ref<GameObject> back = _backButton;
+    // While the tutorial asks for the handle and the screw bit to be combined, the handle's
+    // close-up offers no way back; the combination shows the button.
+    const bool heldOpen = _itemType == ItemType::DriverHandleTR && TutorialSentence::Step() == 3;
+    Ref<GameObject> back = heldOpen ? Ref<GameObject>() : _backButton;
     // A model's back button comes a moment after the scale-in, once the spin has settled.
     const float backDelay = HasModelViewer() ? 0.25f : 0.0f;
     tweens::Scale(root, {1.1f, 1.1f, 1.1f}, 0.1f).SetEase(Ease::InOutQuad).OnComplete([rootRef, back, backDelay] {

@@ -22,6 +22,7 @@
 #include "game/rooms/MiniGameManager.h"
 #include "game/rooms/PlaceholderOpening.h"
 #include "game/rooms/Placeholders.h"
+#include "game/rooms/TutorialSentence.h"
 
 namespace veyra::game {
 namespace {
@@ -77,6 +78,7 @@ void RegisterRoomsComponents() {
     ComponentRegistry::Register<PlaceholderView>();
     ComponentRegistry::Register<PlaceholderHotspot>();
     ComponentRegistry::Register<PlaceholderMenu>();
+    ComponentRegistry::Register<TutorialSentence>();
     GameController::RegisterRoomManager(GameController::GAME_SCENE1,
                                         []() -> RoomManager* { return GameManager::instance(); });
     // The test-only scene of stand-in walls and views plays the first room.

@@ -18,6 +18,7 @@
 #include "game/rooms/CloseUpRouter.h"
 #include "game/rooms/ItemSprite.h"
 #include "game/rooms/MessageFrame.h"
+#include "game/rooms/TutorialSentence.h"
 
 namespace veyra::game::test {
 namespace {
@@ -214,6 +215,37 @@ TEST_F(CloseUpTest, AModelCloseUpSpinsInOnceAndShowsItsBackButtonLaterThanAFlatO
         engine.Advance(0.25);
         EXPECT_TRUE(open->_backButton->ActiveSelf());
         EXPECT_NEAR(root->transform().LocalEulerAngles().z, 0.0f, 1e-3f);  // once round
+        CloseUpRouter::CloseItemSprite();
+        engine.Advance(0.3);
+    }
+}
+
+TEST_F(CloseUpTest, TheTutorialKeepsTheHandlesBackButtonHiddenWhileItAsksForTheCombination) {
+    struct Case {
+        I type;
+        int step;  // -1: no tutorial panel, as in every scene but the tutorial
+        bool back;
+    } const cases[] = {
+        {I::DriverHandleTR, -1, true}, {I::DriverHandleTR, 2, true},  {I::DriverHandleTR, 4, true},
+        {I::DriverScrewTR, 3, true},   {I::DriverHandleTR, 3, false},
+    };
+    TutorialSentence* panel = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " at step " + std::to_string(c.step));
+        if (c.step >= 0) {
+            if (!panel) panel = GameObject::Create("TutorialSentence")->AddComponent<TutorialSentence>();
+            panel->_count = c.step;
+        }
+        CloseUpRouter::ShowItemSprite(c.type);
+        engine.Advance(0.6);
+        ASSERT_TRUE(Open());
+        EXPECT_EQ(Open()->_backButton->ActiveSelf(), c.back);
+        if (!c.back) {  // the combination on the close-up gives the way back
+            Items()._currentItemType = I::DriverScrewTR;
+            Play().Tap("ItemPanel/DriverTR/_image");
+            EXPECT_TRUE(Open()->_backButton->ActiveSelf());
+            engine.Advance(1.1);
+        }
         CloseUpRouter::CloseItemSprite();
         engine.Advance(0.3);
     }

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/DataManager.h"
 #include "game/core/ItemSeams.h"
+#include "game/rooms/TutorialSentence.h"
 
 namespace veyra::game::test {
 namespace {
@@ -113,6 +114,28 @@ TEST_F(BarTest, ATapSelectsAndDimsTheOthersASecondTapOpensTheCloseUp) {
     Bar().SetVisible(I::Cable1, false);
     EXPECT_EQ(Items()._currentItemType, I::Not);
     EXPECT_FLOAT_EQ(FrameAlpha(Slot("Cable1")), 0.3f);
+}
+
+TEST_F(BarTest, TheTutorialsUseStepTakesNoTapOnTheScrewBit) {
+    engine.Advance(2.1);
+    Items().AddItem(I::DriverScrewTR, false);
+    Items().AddItem(I::DriverHandleTR, false);
+    engine.Frames(2);
+    TutorialSentence* panel = GameObject::Create("TutorialSentence")->AddComponent<TutorialSentence>();
+    struct Case {
+        const char* slot;
+        int step;
+        bool selects;
+    } const cases[] = {{"DriverScrewTR", 4, false}, {"DriverHandleTR", 4, true}, {"DriverScrewTR", 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.slot) + " at step " + std::to_string(c.step));
+        panel->_count = c.step;
+        Items()._currentItemType = I::Not;
+        for (const char* name : {"DriverScrewTR", "DriverHandleTR"}) Slot(name)->GetComponent<Image>()->color.a = 0.3f;
+        Play().Tap(std::string("ItemCanvas/ItemList/itemList/") + c.slot);
+        EXPECT_EQ(Items()._currentItemType == ItemList::ParseSlotName(c.slot), c.selects);
+        EXPECT_EQ(FrameAlpha(Slot(c.slot)) == 1.0f, c.selects);
+    }
 }
 
 TEST_F(BarTest, ItemPositions) {
