@@ -185,7 +185,10 @@ TEST_F(CloseUpTest, ChangeTextureCrossFadesThePictureAndKeepsTheCaption) {
     Open()->ChangeTexture(I::Cable1);
     ASSERT_FALSE(mixer->Played().empty());
     EXPECT_EQ(mixer->Played().front().clip, "item_mix");
-    engine.Advance(1.1);
+    engine.Advance(0.9);
+    EXPECT_GT(Blocks(), 0);  // touches wait the whole second
+    engine.Advance(0.2);
+    EXPECT_EQ(Blocks(), 0);
     EXPECT_EQ(Open()->_itemType, I::Cable1);
     EXPECT_EQ(Object("ItemPanel/ItemSprite/_image")->GetComponent<Image>()->spriteKey,
               ItemManager::GetItemFilePath(I::Cable1));

@@ -13,6 +13,7 @@
 #include "game/rooms/DragObject.h"
 #include "game/rooms/DragSounds.h"
 #include "game/rooms/Draggable.h"
+#include "game/rooms/ItemSprite.h"
 
 namespace veyra::game::test {
 namespace {
@@ -32,35 +33,133 @@ protected:
     }
     GameObject* Slot(const std::string& name) { return Object("ItemCanvas/ItemList/itemList/" + name); }
     float FrameAlpha(const std::string& name) { return Slot(name)->GetComponent<Image>()->color.a; }
+    static void Fill(GameObject* o) {
+        RectTransform* rect = o->AddComponent<RectTransform>();
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetSizeDelta({0, 0});
+    }
+};
+
+/// A close-up that takes whatever is dropped on it, and notes where the dropped slot was
+/// when its use ran.
+class AcceptingCloseUp : public ItemSprite {
+    VEYRA_COMPONENT(AcceptingCloseUp)
+public:
+    bool CanMix() override { return true; }
+    void Mix() override { ++mixes; }
+    int mixes = 0;
 };
 
 TEST_F(DragTest, DropJudgement) {
+    enum class CloseUp { None, Refusing, Accepting };
+    enum class Outcome { Cancelled, UsedOnTheRoom, UsedOnTheCloseUp };
     struct Case {
         const char* item;
         const char* onto;
-        bool used;
+        CloseUp closeUp;
+        Outcome outcome;
     } const cases[] = {
-        {"Chalk1", "UICanvas/TestBoard/poster", false},  // takes nothing
-        {"Chalk1", "UICanvas/TestBoard/socket", false},  // the wrong item
-        {"Chalk1", "UICanvas/TestBoard/_title", false},  // nothing tagged
-        {"BatteryShoes1", "UICanvas/TestBoard/socket", true},
+        {"Chalk1", "UICanvas/TestBoard/_title", CloseUp::None, Outcome::Cancelled},  // nothing tagged
+        {"Chalk1", "UICanvas/TestBoard/poster", CloseUp::None, Outcome::Cancelled},  // takes nothing
+        {"Chalk1", "UICanvas/TestBoard/socket", CloseUp::None, Outcome::Cancelled},  // the wrong item
+        {"Chalk1", "ItemPanel/ItemSprite/DropArea", CloseUp::Refusing, Outcome::Cancelled},
+        {"BatteryShoes1", "ItemPanel/Accepting/DropArea", CloseUp::Accepting, Outcome::UsedOnTheCloseUp},
+        // The socket would take it, but not while a close-up is open.
+        {"BatteryShoes1", "UICanvas/TestBoard/socket", CloseUp::Refusing, Outcome::Cancelled},
+        {"BatteryShoes1", "UICanvas/TestBoard/socket", CloseUp::None, Outcome::UsedOnTheRoom},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " on " + c.onto);
+        AcceptingCloseUp* accepting = nullptr;
+        if (c.closeUp == CloseUp::Refusing) {
+            CloseUpRouter::ShowItemSprite(I::Chalk1);  // the flat close-up takes nothing
+            engine.Advance(0.5);
+        } else if (c.closeUp == CloseUp::Accepting) {
+            GameObject* root = GameObject::Create("Accepting", Object("ItemPanel"));
+            Fill(root);
+            accepting = root->AddComponent<AcceptingCloseUp>();
+            GameObject* area = GameObject::Create("DropArea", root);
+            area->AddComponent<RectTransform>()->SetSizeDelta({400, 400});
+            area->AddComponent<Image>()->color = {1, 1, 1, 0};
+            area->tag = "ItemSprite";
+            Items()._itemSprite = root;
+            engine.Frames(1);
+        }
+        GameObject* slot = Slot(c.item);
+        Draggable* drag = slot->GetComponent<Draggable>();
+        const std::string release = DragSounds::GetCancelFileName(drag->soundType);
+        ASSERT_FALSE(release.empty());
+        auto releases = [&] {
+            int n = 0;
+            for (const auto& played : mixer->Played()) n += played.clip == release;
+            return n;
+        };
+        auto atRest = [&] {
+            return GetRect(slot)->LocalPosition() == drag->defaultPosition &&
+                   slot->transform().LocalScale() == glm::vec3(1.0f);
+        };
+        mixer->ClearPlayed();
         Play().Drag("ItemCanvas/ItemList/itemList/" + std::string(c.item), c.onto);
-        if (!c.used) {
-            engine.Advance(0.25);
+        EXPECT_EQ(releases(), 1);
+        EXPECT_GT(Blocks(), 0);
+
+        if (c.outcome == Outcome::Cancelled) {
+            engine.Advance(0.25);  // back in 0.2 s, touches free again
+            EXPECT_EQ(Blocks(), 0);
+            EXPECT_TRUE(atRest());
             EXPECT_EQ(Items()._currentItemType, I::Not);
             EXPECT_FLOAT_EQ(FrameAlpha(c.item), 0.3f);
             EXPECT_EQ(Draggable::target, "");
-            continue;
+        } else {
+            engine.Advance(0.45);  // the use waits 0.5 s, and touches with it
+            EXPECT_GT(Blocks(), 0);
+            EXPECT_FALSE(Items().IsUse(I::BatteryShoes1));
+            if (accepting) EXPECT_EQ(accepting->mixes, 0);
+            engine.Advance(0.1);
+            EXPECT_EQ(Blocks(), 0);
+            EXPECT_EQ(Draggable::target, "");
+            if (accepting) {
+                EXPECT_EQ(accepting->mixes, 1);
+                EXPECT_TRUE(atRest());
+                EXPECT_FLOAT_EQ(FrameAlpha(c.item), 76.0f / 255.0f);    // not 0.3
+                EXPECT_EQ(Items()._currentItemType, I::BatteryShoes1);  // a close-up use keeps it
+            } else {
+                EXPECT_TRUE(Items().IsUse(I::BatteryShoes1));
+                EXPECT_TRUE(Shown("UICanvas/TestBoard/socket/done"));
+                EXPECT_EQ(Items()._currentItemType, I::Not);
+            }
         }
-        engine.Advance(0.45);
-        EXPECT_FALSE(Items().IsUse(I::BatteryShoes1));  // the use waits 0.5 s
-        engine.Advance(0.1);
-        EXPECT_TRUE(Items().IsUse(I::BatteryShoes1));
-        EXPECT_TRUE(Shown("UICanvas/TestBoard/socket/done"));
-        EXPECT_EQ(Items()._currentItemType, I::Not);
+        EXPECT_EQ(releases(), 1);
+        if (c.closeUp == CloseUp::Refusing) {
+            CloseUpRouter::CloseItemSprite();
+            engine.Advance(0.3);
+        } else if (accepting) {
+            Items()._itemSprite.Reset();
+            Destroy(accepting->gameObject());
+            engine.Frames(1);
+        }
+    }
+}
+
+TEST_F(DragTest, TheFrontMostTaggedElementIsTheTarget) {
+    // A cover over the whole board, in front of the socket: tagged it takes the drop (and
+    // refuses it), untagged it is passed over and the socket behind takes the battery.
+    struct Case {
+        const char* tag;
+        bool used;
+    } const cases[] = {{"Object", false}, {"", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        GameObject* cover = GameObject::Create("cover", Object("UICanvas/TestBoard"));
+        Fill(cover);
+        cover->AddComponent<Image>()->color = {1, 1, 1, 0};
+        cover->tag = c.tag;
+        engine.Frames(1);
+        Play().Drag("ItemCanvas/ItemList/itemList/BatteryShoes1", "UICanvas/TestBoard/socket");
+        engine.Advance(0.6);
+        EXPECT_EQ(Items().IsUse(I::BatteryShoes1), c.used);
+        Destroy(cover);
+        engine.Frames(1);
     }
 }
 
