@@ -65,9 +65,13 @@ void CloseUpClass::OnImageTapped() {
 }
 
 void CloseUpClass::OnDestroy() {
-    // The room may be going too (a scene change): a picture already gone is skipped.
-    GameObject* picture = RoomObject();
-    if (picture && !picture->IsDestroying()) picture->SetActive(true);
+    if (std::optional<BonusStageHook> hook = BonusRoomObject()) {
+        BonusStage::Call(*hook);
+    } else {
+        // The room may be going too (a scene change): a picture already gone is skipped.
+        GameObject* picture = RoomObject();
+        if (picture && !picture->IsDestroying()) picture->SetActive(true);
+    }
     ItemSprite::OnDestroy();  // the room's table of close-up pictures
 }
 

@@ -38,6 +38,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Registry.h"
+#include "game/closeups/BonusStageSeams.h"
 #include "game/closeups/CloseUpParts.h"
 #include "game/core/ConditionType.h"
 #include "game/core/Progress.h"
@@ -104,6 +105,9 @@ protected:
     /// The room view's picture of the thing, hidden while the close-up is open; shown again
     /// when the close-up is destroyed. Null: none.
     virtual GameObject* RoomObject() const { return nullptr; }
+    /// Where the picture of the thing is in the bonus stage, when the close-up was opened
+    /// there: its entry of the bonus-stage seam runs instead of `RoomObject`. None: the room.
+    virtual std::optional<BonusStageHook> BonusRoomObject() const { return std::nullopt; }
     /// The outline of `target`: a silhouette on a model, an outline on a picture.
     static void AddOutline(GameObject* target);
     /// The picture `picture` of the room view named `view` (shown or not), or null.

@@ -66,12 +66,16 @@ void Shoes::TouchClose() {
 }
 
 GameObject* Shoes::RoomObject() const {
-    if (IsComplete(ConditionType::Escape)) return RoomPicture("View15", "shoes");
     const std::pair<const Ref<GameObject>*, const char*> walls[] = {
         {&obj1, "View1"}, {&obj2, "View2"}, {&obj3, "View3"}, {&obj4, "View4"}};
     for (auto [variant, wall] : walls)
         if (*variant && (*variant)->ActiveSelf()) return RoomPicture(wall, "shoes");
     return nullptr;
+}
+
+std::optional<BonusStageHook> Shoes::BonusRoomObject() const {
+    if (!IsComplete(ConditionType::Escape)) return std::nullopt;
+    return BonusStageHook{&BonusStageSeams::showWall7Shoes, "View15.shoes shown"};
 }
 
 // --- Clock3d, Globe3d, Fish3d ---

@@ -31,6 +31,7 @@ public:
 protected:
     void ShowParts() override;
     GameObject* RoomObject() const override;
+    std::optional<BonusStageHook> BonusRoomObject() const override;
 };
 
 class Clock3d : public CloseUpClass {
@@ -64,7 +65,9 @@ public:
 protected:
     void ShowParts() override;
     bool TapsImage() const override { return false; }
-    GameObject* RoomObject() const override { return RoomPicture("LockerView6", "fish"); }
+    std::optional<BonusStageHook> BonusRoomObject() const override {
+        return BonusStageHook{&BonusStageSeams::showLockerView6Fish, "LockerView6.fish shown"};
+    }
 };
 
 class SchoolShoes3d : public CloseUpClass {
@@ -82,14 +85,18 @@ class BookCard3d : public CloseUpClass {
     VEYRA_CLOSEUP(BookCard3d, "18.27_Item")
 protected:
     bool TapsImage() const override { return false; }
-    GameObject* RoomObject() const override { return RoomPicture("LockerView8", "card_floor"); }
+    std::optional<BonusStageHook> BonusRoomObject() const override {
+        return BonusStageHook{&BonusStageSeams::showLockerView8CardFloor, "LockerView8.card_floor shown"};
+    }
 };
 
 class Paper3d : public CloseUpClass {
     VEYRA_CLOSEUP(Paper3d, "18.26_Item")
 protected:
     bool TapsImage() const override { return false; }
-    GameObject* RoomObject() const override { return RoomPicture("BookShelf7", "paper"); }
+    std::optional<BonusStageHook> BonusRoomObject() const override {
+        return BonusStageHook{&BonusStageSeams::showBookShelf7Paper, "BookShelf7.paper shown"};
+    }
 };
 
 class EnglishBook3d : public CloseUpClass {

@@ -14,7 +14,7 @@
 namespace veyra::game {
 namespace {
 
-bool BonusStage() { return IsComplete(ConditionType::Escape); }
+bool InBonusStage() { return IsComplete(ConditionType::Escape); }
 void Remove(ItemType type) {
     if (ItemManager* items = ItemManager::instance()) items->RemoveItem(type);
 }
@@ -39,9 +39,9 @@ void Sharpener3d::Reflect(FieldVisitor& f) {
     f.Field(VEYRA_FIELD(pencil));
 }
 
-ItemType Sharpener3d::Crank() { return BonusStage() ? ItemType::Lever2 : ItemType::Lever1; }
-ItemType Sharpener3d::BrokenPencil() { return BonusStage() ? ItemType::PencilBroken2 : ItemType::PencilBroken1; }
-ItemType Sharpener3d::SharpPencil() { return BonusStage() ? ItemType::Pencil2 : ItemType::Pencil1; }
+ItemType Sharpener3d::Crank() { return InBonusStage() ? ItemType::Lever2 : ItemType::Lever1; }
+ItemType Sharpener3d::BrokenPencil() { return InBonusStage() ? ItemType::PencilBroken2 : ItemType::PencilBroken1; }
+ItemType Sharpener3d::SharpPencil() { return InBonusStage() ? ItemType::Pencil2 : ItemType::Pencil1; }
 
 void Sharpener3d::ShowParts() {
     if (pencil) pencil->SetActive(IsUsed(BrokenPencil()) && !IsGot(SharpPencil()));
@@ -109,7 +109,12 @@ void Sharpener3d::OnViewerRow(const std::string& row, RotateObject& part, int) {
 }
 
 GameObject* Sharpener3d::RoomObject() const {
-    return BonusStage() ? RoomPicture("BookShelf8", "sharpener") : RoomPicture("Sharpener1", "obj");
+    return RoomPicture("Sharpener1", "obj");
+}
+
+std::optional<BonusStageHook> Sharpener3d::BonusRoomObject() const {
+    if (!InBonusStage()) return std::nullopt;
+    return BonusStageHook{&BonusStageSeams::showBookShelf8Sharpener, "BookShelf8.sharpener shown"};
 }
 
 // --- Pouch3d ---

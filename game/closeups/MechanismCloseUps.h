@@ -31,6 +31,7 @@ public:
 protected:
     void ShowParts() override;
     GameObject* RoomObject() const override;
+    std::optional<BonusStageHook> BonusRoomObject() const override;
 
 private:
     /// The bonus stage's items once the story is cleared, else the first room's.
@@ -55,7 +56,9 @@ public:
 protected:
     void ShowParts() override;
     bool TapsImage() const override { return false; }
-    GameObject* RoomObject() const override { return RoomPicture("View13", "pouch"); }
+    std::optional<BonusStageHook> BonusRoomObject() const override {
+        return BonusStageHook{&BonusStageSeams::showWall5Pouch, "View13.pouch shown"};
+    }
 };
 
 class PictureStand : public CloseUpClass {

@@ -454,6 +454,45 @@ TEST_F(FirstRoomCloseUps, BonusRemotesAndJuiceReachTheBonusStageThroughItsSeam) 
     EXPECT_EQ(static_cast<int>(Open()->_itemType), static_cast<int>(BonusManager::BonusType::Juice));
 }
 
+TEST_F(FirstRoomCloseUps, BonusFurnitureCloseUpsShowTheirPictureThroughTheSeam) {
+    struct Case {
+        I kind;
+        bool escaped;  ///< opened in the bonus stage of a close-up both rooms open
+        std::function<void()> BonusStageSeams::*entry;
+        const char* what;
+    } const cases[] = {
+        {I::Fish3d, false, &BonusStageSeams::showLockerView6Fish, "LockerView6.fish shown"},
+        {I::BookCard2, false, &BonusStageSeams::showLockerView8CardFloor, "LockerView8.card_floor shown"},
+        {I::Paper3d, false, &BonusStageSeams::showBookShelf7Paper, "BookShelf7.paper shown"},
+        {I::Pouch3d, false, &BonusStageSeams::showWall5Pouch, "View13.pouch shown"},
+        {I::Shoes, true, &BonusStageSeams::showWall7Shoes, "View15.shoes shown"},
+        {I::Sharpener3d, true, &BonusStageSeams::showBookShelf8Sharpener, "BookShelf8.sharpener shown"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.escaped) {
+            // In the first room the close-up shows the room's own picture: no seam.
+            ConditionManager::instance()->ResetCondition(C::Escape);
+            OpenKind(c.kind);
+            CloseNow();
+            EXPECT_FALSE(log.Contains(c.what));
+            Complete(C::Escape);
+        }
+        const std::string line = std::string("bonus stage: ") + c.what + " not built yet";
+        ASSERT_TRUE(OpenKind(c.kind));
+        CloseNow();
+        EXPECT_TRUE(log.Contains(line));
+        log.Clear();
+        int calls = 0;
+        GetBonusStageSeams().*c.entry = [&calls] { ++calls; };
+        ASSERT_TRUE(OpenKind(c.kind));
+        CloseNow();
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(log.Contains(line));
+        GetBonusStageSeams() = {};
+    }
+}
+
 // ---------------------------------------------------------------- the combining pictures
 
 TEST_F(FirstRoomCloseUps, TheScrewdriverPartsCombineFromEitherCloseUpAndListTheResult) {
