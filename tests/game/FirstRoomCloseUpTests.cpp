@@ -230,6 +230,17 @@ TEST_F(LockMembers, DialsStepByTheirOwnRule) {
     }
 }
 
+// The padlock opens over the bookshelf, whose own books bear the lock's input names.
+TEST_F(LockMembers, SolvingTapsTheOpenCloseUpsInputsWhenTheRoomShowsPartsOfTheSameNames) {
+    Used(I::Chalk1);
+    GameObject* shelf = GameObject::Create("Shelf", Object("UICanvas"));
+    for (const std::string& name : Inputs("SilverKeyBook3d3")) GameObject::Create(name, shelf);
+    OpenKind(I::SilverKeyBook3d3);
+    SolveCloseUpLock(Play(), "SilverKeyBook3d3");
+    engine.Advance(1.0);
+    EXPECT_TRUE(Flag(C::InputSilverKeyBook3));
+}
+
 TEST_F(LockMembers, AnUnsolvedPadlockOrTrumpetComesBackToTheWallASolvedOneDoesNot) {
     // The test room has no shelf or wall-2 trumpet: the close-up asks for them by name.
     OpenKind(I::Trumpet3d);
