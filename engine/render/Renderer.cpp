@@ -208,20 +208,29 @@ bool BlendFill(const DrawContext& ctx, const SDL_Rect& rect, SDL_Color c) {
     SDL_Surface* s = ctx.surface;
     if (!s || s->format->format != SDL_PIXELFORMAT_RGBA32 || rect.w <= 0 || rect.h <= 0) return false;
     SDL_RenderFlush(ctx.renderer);  // what is queued lies underneath
-    const unsigned a = c.a, inva = 255u - a;
-    const unsigned add[4] = {c.r * a / 255u, c.g * a / 255u, c.b * a / 255u, a};
-    uint8_t table[4][256];
-    for (int ch = 0; ch < 4; ++ch)
-        for (unsigned v = 0; v < 256; ++v) table[ch][v] = static_cast<uint8_t>(inva * v / 255u + add[ch]);
+    const uint16_t a = c.a, inva = static_cast<uint16_t>(255u - a);
+    // Blocks of four pixels, so the compiler can do a block in a few vector steps; v x inva
+    // / 255 truncated is (v x inva + 1 + (v x inva >> 8)) >> 8 for every v and inva below 256.
+    constexpr int kBlock = 16;
+    uint8_t add[kBlock];
+    for (int i = 0; i < kBlock; i += 4) {
+        add[i] = static_cast<uint8_t>(c.r * a / 255u);
+        add[i + 1] = static_cast<uint8_t>(c.g * a / 255u);
+        add[i + 2] = static_cast<uint8_t>(c.b * a / 255u);
+        add[i + 3] = static_cast<uint8_t>(a);
+    }
+    auto blend = [inva](uint8_t v, uint8_t plus) {
+        const uint16_t x = static_cast<uint16_t>(v * inva);
+        return static_cast<uint8_t>(((x + 1u + (x >> 8)) >> 8) + plus);
+    };
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    const int bytes = rect.w * 4;
     for (int y = rect.y; y < rect.y + rect.h; ++y) {
         uint8_t* p = static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch + rect.x * 4;
-        for (int x = 0; x < rect.w; ++x, p += 4) {
-            p[0] = table[0][p[0]];
-            p[1] = table[1][p[1]];
-            p[2] = table[2][p[2]];
-            p[3] = table[3][p[3]];
-        }
+        int i = 0;
+        for (; i + kBlock <= bytes; i += kBlock)
+            for (int k = 0; k < kBlock; ++k) p[i + k] = blend(p[i + k], add[k]);
+        for (; i < bytes; ++i) p[i] = blend(p[i], add[i % 4]);
     }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     return true;

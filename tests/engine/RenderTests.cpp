@@ -162,6 +162,39 @@ TEST_F(RenderCanvas, SeeThroughColourDimsWhatIsUnderItAlsoWhenFarLargerThanTheFr
     EXPECT_EQ(At(frame, 4, 4), (Rgba{185, 169, 161, 255}));
 }
 
+TEST_F(RenderCanvas, SeeThroughFillsKeepSdlsSumsForEveryValueAlsoOnRaggedWidths) {
+    // Under the fill every channel value 0 to 255 occurs; the fill is 13 pixels wide, so a
+    // row ends part-way through a block of four pixels.
+    auto* under = test::MakeBox("Under", canvas, 0, 0, 64, 64)->AddComponent<RawImage>();
+    under->texture = std::make_shared<Texture>(64, 64, Rgba{0, 0, 0, 255});
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const auto v = static_cast<uint8_t>(x * 4 + y % 4);
+            under->texture->SetPixel(x, y, {v, static_cast<uint8_t>(255 - v), static_cast<uint8_t>(x * y), 255});
+        }
+    under->texture->Apply();
+    const Texture plain = RenderOffscreen(64, 64);
+    GameObject* top = MakeCanvas("Top", 5, false);
+    GameObject* fill = MakeImage("Fill", top, 3, 5, 13, 50);
+    for (const Rgba c : {Rgba{0, 0, 0, 115}, Rgba{0, 0, 0, 128}, Rgba{200, 100, 50, 1}, Rgba{255, 255, 255, 254}}) {
+        SCOPED_TRACE(int(c.a));
+        fill->GetComponent<Image>()->color = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+        const Texture frame = RenderOffscreen(64, 64);
+        int wrong = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const Rgba d = plain.GetPixel(x, y);
+                Rgba want = d;
+                if (x >= 3 && x < 16 && y >= 5 && y < 55) {
+                    auto sum = [&](int v, int cv) { return uint8_t(v * (255 - c.a) / 255 + cv * c.a / 255); };
+                    want = {sum(d.r, c.r), sum(d.g, c.g), sum(d.b, c.b), uint8_t(d.a * (255 - c.a) / 255 + c.a)};
+                }
+                wrong += frame.GetPixel(x, y) != want;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(RenderCanvas, ACameraDrawsInFrontOfEveryCanvasOfTheCamerasBeforeIt) {
     // The room camera's dim lies nearest of its canvases and dims all it shows, the bar on it
     // included however near; the later camera's panel, though farther, stays bright.
