@@ -1,10 +1,12 @@
 #include "game/rooms/RoomsModule.h"
 
 #include "engine/assets/AssetManager.h"
+#include "engine/core/World.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
+#include "game/closeups/CloseUpParts.h"
 #include "game/core/GameController.h"
 #include "game/core/ItemSeams.h"
 #include "game/core/SentenceManager.h"
@@ -57,6 +59,19 @@ void ConnectSeams() {
     s.currentItemSpriteType = &CloseUpRouter::GetCurrentItemSpriteType;
     s.preloadPicture = [](const std::string& key) {
         if (!key.empty()) AssetManager::Current().LoadAsync<Texture>(key, nullptr);
+    };
+
+    // The model viewer reads the bar's drag, the current room view and the navigation buttons.
+    ViewerSeams& viewer = GetViewerSeams();
+    viewer.slotMoving = [] { return Draggable::isMoving; };
+    viewer.currentViewName = [] {
+        GameController* controller = World::Current().FindFirst<GameController>(true);
+        GameObject* current = controller ? controller->GetCurrentObject() : nullptr;
+        return current ? current->name : std::string();
+    };
+    viewer.hiddenButtons = [](float seconds) {
+        if (GameController* controller = World::Current().FindFirst<GameController>(true))
+            controller->HiddenButtons(seconds);
     };
 }
 

@@ -89,8 +89,9 @@ TEST_F(HandleTest, TheCardGoesUprightWhenTurnedRoundToIt) {
     ASSERT_TRUE(OpenType(I::Shuji3d));
     Art3DRotator* card = Object("ItemPanel/EnglishBook3d/model/wordscard16")->GetComponent<Art3DRotator>();
     const float rest = card->needle->transform().EulerAngles().z;
-    // The card's angle goes back by as much as the finger goes round.
-    Run("circle ItemPanel/EnglishBook3d/model/wordscard16/book/needle " + std::to_string(rest) + " 1");
+    // The card's angle goes back by as much as the finger goes round, the short way to upright.
+    const float turn = rest > 180.0f ? rest - 360.0f : rest;
+    Run("circle ItemPanel/EnglishBook3d/model/wordscard16/book/needle " + std::to_string(turn) + " 1");
     EXPECT_TRUE(card->flg);
 }
 

@@ -7,12 +7,15 @@
 #include "TitleTestSupport.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/automation/Script.h"
+#include "engine/core/Transform.h"
+#include "engine/render3d/Raycast.h"
 #include "engine/ui/Graphic.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/core/DataManager.h"
 #include "game/core/ItemManager.h"
 #include "game/room1/ExitViews.h"
 #include "game/room1/WallFourViews.h"
+#include "game/rooms/CloseUpRouter.h"
 #include "game/rooms/GameManager.h"
 
 namespace veyra::game {
@@ -239,6 +242,30 @@ TEST_F(WallThreeFourTest, TheWindowDriftRestartsAndTheBinocularsRunOneSequence) 
     EXPECT_EQ(Top(), "Window4");
     EXPECT_TRUE(ItemManager::instance()->IsGet(ItemType::Binoculars1));  // not used up
     EXPECT_FALSE(ItemManager::instance()->IsUse(ItemType::Binoculars1));
+}
+
+TEST_F(WallThreeFourTest, OneStraightDragStandsTheMemoInPlaceOverTheSecondDeskOnly) {
+    struct Case {
+        const char* view;
+        bool snaps;
+    } const cases[] = {{"DeskAdmin3", true}, {"DeskPaper3", false}};
+    Got(ItemType::MemoTop1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        Push(c.view);
+        CloseUpRouter::ShowItemSprite(ItemType::MemoTop1);
+        engine.Advance(1.2);
+        GameObject* memo = Play().Find("ItemPanel/Memo3d/model/memo");
+        const glm::vec3 at = View3D::WorldToScreen(memo->transform().Position());
+        Play().Drag("ItemPanel/Memo3d/model/memo", glm::vec2(at.x, at.y + 150.0f));
+        engine.Advance(0.3);
+        const float off = AngleBetween(memo->transform().LocalRotation(), EulerToQuat({90.7f, 90.0f, -90.0f}));
+        if (c.snaps) EXPECT_LT(off, 0.5f);
+        else EXPECT_GT(off, 0.5f);
+        CloseUpRouter::CloseItemSprite();
+        engine.Advance(1.2);
+        Back();
+    }
 }
 
 TEST_F(WallThreeFourTest, TheTvSequenceOpensTheScreenThenBringsTheJellyfish) {
