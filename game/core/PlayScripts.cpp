@@ -87,6 +87,29 @@ void LoadScene(Player&, const std::vector<std::string>& args) {
     SceneManager::Current().LoadSceneAsync(args[0]);
 }
 
+/// Game seconds `until-active` waits when no limit is given.
+constexpr double kUntilActiveSeconds = 5.0;
+
+std::string CheckUntilActive(const std::vector<std::string>& a) {
+    if (a.size() < 2) return {};
+    try {
+        if (std::stod(a[1]) > 0.0) return {};
+    } catch (...) {
+    }
+    return "expected a number of seconds above 0, found " + Quote(a[1]);
+}
+
+/// Runs frames until PATH is active: a picture that blinks or shows after a sequence the
+/// script cannot time from its own start (a loop begun when a view was first shown).
+void UntilActive(Player& player, const std::vector<std::string>& args) {
+    const double limit = args.size() > 1 ? std::stod(args[1]) : kUntilActiveSeconds;
+    const int frames = static_cast<int>(limit * 64.0 + 0.5);
+    for (int i = 0; i < frames && !player.IsActive(args[0]); ++i) player.Frames(1);
+    if (player.IsActive(args[0])) return;
+    const std::string shown = args.size() > 1 ? args[1] : std::to_string(static_cast<int>(kUntilActiveSeconds));
+    throw PlayError("expected " + Quote(args[0]) + " active within " + shown + " s, found it inactive");
+}
+
 void ExpectMusic(Player&, const std::vector<std::string>& args) {
     SoundManager* sound = SoundManager::instance();
     AudioSource* source = sound ? sound->BgmSource() : nullptr;
@@ -258,6 +281,15 @@ void RegisterPlayScripts() {
             return {};
         },
         .run = &ExpectColour,
+    });
+    Script::AddCommand({
+        .name = "until-active",
+        .minArgs = 1,
+        .maxArgs = 2,
+        .usage = "until-active PATH [MAX_SECONDS]",
+        .description = "run frames until the object is active (at most 5 s unless given)",
+        .check = &CheckUntilActive,
+        .run = &UntilActive,
     });
     Script::AddCommand({
         .name = "load",

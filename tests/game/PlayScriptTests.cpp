@@ -10,6 +10,8 @@
 #include "engine/automation/Automation.h"
 #include "engine/automation/Player.h"
 #include "engine/automation/Script.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
 #include "game/GameMain.h"
 #include "game/core/BonusManager.h"
 #include "game/core/ConditionManager.h"
@@ -136,6 +138,24 @@ TEST_F(PlayScripts, GameExpectationsReportFileLineExpectedAndFound) {
     }
     for (const char* line : {"expect flag NAME true|false", "expect item NAME got|used|selected|none"})
         EXPECT_NE(Script::HelpText().find(line), std::string::npos) << line;
+}
+
+// A picture shown by a loop the script cannot time: waited for, up to the limit.
+TEST_F(PlayScripts, UntilActiveRunsFramesUntilTheObjectShowsOrTheLimit) {
+    GameObject* lamp = GameObject::Create("Lamp");
+    lamp->SetActive(false);
+    Tween::DelayedCall(0.3f, [lamp] { lamp->SetActive(true); });
+    ScriptResult early = Play("until-active Lamp 0.2\n");
+    EXPECT_FALSE(early.ok);
+    EXPECT_NE(early.report.find("expected \"Lamp\" active within 0.2 s, found it inactive"), std::string::npos)
+        << early.report;
+    EXPECT_TRUE(Play("until-active Lamp 1\nexpect active Lamp\n").ok);
+    EXPECT_TRUE(Play("until-active Lamp\n").ok);  // already shown: no wait
+    for (const char* bad : {"until-active Lamp 0\n", "until-active Lamp soon\n"}) {
+        ScriptResult r = Play(bad);
+        EXPECT_EQ(r.commandsRun, 0) << bad;
+        EXPECT_NE(r.report.find("expected a number of seconds above 0"), std::string::npos) << r.report;
+    }
 }
 
 }  // namespace
