@@ -231,7 +231,8 @@ int Run(const RunOptions& options, const RunHooks& hooks) {
             std::fprintf(stderr, "veyra: script failed\n%s\n", result.report.c_str());
             return 1;
         }
-        std::fprintf(stderr, "veyra: %s: %d commands passed\n", options.script.c_str(), result.commandsRun);
+        std::fprintf(stderr, "veyra: %s: %d commands passed in %.3f game seconds\n", options.script.c_str(),
+                     result.commandsRun, engine.clock().unscaledTime);
         if (options.screenshot.empty()) return 0;
     }
     if (!options.screenshot.empty()) {
