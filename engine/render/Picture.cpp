@@ -85,7 +85,32 @@ bool InsideShape(Shape shape, int x, int y, int w, int h) {
     return true;
 }
 
-/// Alpha-blends `src` over `dst` at (left, top).
+/// Fills the pixels of `pixels` (w x h, top row first) that lie inside the shape. In the
+/// rows of a rounded rectangle between its corners, the columns between the corners are
+/// inside by the same sums (the nearest point of the inner box is the pixel itself), so
+/// only the columns beside them are tested.
+void FillShape(std::vector<Rgba>& pixels, Shape shape, int w, int h, Rgba fill) {
+    const float r = std::min(w, h) / 6.0f;
+    for (int y = 0; y < h; ++y) {
+        Rgba* row = &pixels[static_cast<size_t>(y) * w];
+        const float py = y + 0.5f;
+        int first = w, end = w;  // the columns known to be inside: [first, end)
+        if (shape == Shape::RoundRect && py >= r && py <= h - r) {
+            first = 0;
+            while (first < w && first + 0.5f < r) ++first;
+            end = first;
+            while (end < w && end + 0.5f <= w - r) ++end;
+        }
+        for (int x = 0; x < first; ++x)
+            if (InsideShape(shape, x, y, w, h)) row[x] = fill;
+        std::fill(row + first, row + end, fill);
+        for (int x = end; x < w; ++x)
+            if (InsideShape(shape, x, y, w, h)) row[x] = fill;
+    }
+}
+
+/// Alpha-blends `src` over `dst` at (left, top). Clear pixels leave `dst` as it is and
+/// solid ones replace it, as the blend sums give for them.
 void Blit(Texture& dst, const Texture& src, int left, int top) {
     auto& d = dst.TopDownPixels();
     const auto& s = src.TopDownPixels();
@@ -95,6 +120,11 @@ void Blit(Texture& dst, const Texture& src, int left, int top) {
             if (dx < 0 || dy < 0 || dx >= dst.Width() || dy >= dst.Height()) continue;
             const Rgba& sp = s[static_cast<size_t>(y) * src.Width() + x];
             Rgba& dp = d[static_cast<size_t>(dy) * dst.Width() + dx];
+            if (sp.a == 0) continue;
+            if (sp.a == 255) {
+                dp = sp;
+                continue;
+            }
             float a = sp.a / 255.0f;
             auto mix = [a](uint8_t over, uint8_t under) { return static_cast<uint8_t>(std::lround(over * a + under * (1 - a))); };
             dp = {mix(sp.r, dp.r), mix(sp.g, dp.g), mix(sp.b, dp.b),
@@ -131,12 +161,9 @@ std::shared_ptr<Texture> MakePlaceholder(const std::string& key, const nlohmann:
 
     auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
     Rgba fill{byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)};
-    auto texture = std::make_shared<Texture>(w, h);
-    auto& pixels = texture->TopDownPixels();
     const Shape drawn = ShapeNamed(shape);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (InsideShape(drawn, x, y, w, h)) pixels[static_cast<size_t>(y) * w + x] = fill;
+    auto texture = drawn == Shape::Rect ? std::make_shared<Texture>(w, h, fill) : std::make_shared<Texture>(w, h);
+    if (drawn != Shape::Rect) FillShape(texture->TopDownPixels(), drawn, w, h, fill);
 
     // Roots without fonts (test folders) get unlabelled placeholders.
     if (!label.empty() && AssetManager::Current().Find(AssetKind::Font, kLabelFont)) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
 
 #include "UiTestSupport.h"
 #include "engine/assets/AssetManager.h"
@@ -33,6 +36,35 @@ TEST(RenderPicture, ListedKeyWithoutFileGetsAPlaceholder) {
     for (int x = 60; x < 180; ++x)
         for (int y = 30; y < 66; ++y) labelPixels += picture->GetPixel(x, y) != Rgba{0x3c, 0x78, 0xd8, 255};
     EXPECT_GT(labelPixels, 50);
+}
+
+// Placeholder shapes keep every pixel they had when each pixel was tested on its own: sizes
+// that round the corners unevenly, odd and tiny sizes, see-through colours.
+TEST(RenderPicture, PlaceholderShapesKeepTheirPixels) {
+    Engine engine;
+    struct Case {
+        const char* entry;
+        uint64_t hash;
+    };
+    const Case cases[] = {
+        {R"({"size": [640, 1385], "color": "#3d5a80"})", 4527416978367828099ull},
+        {R"({"size": [560, 220], "color": "#fdf6e3", "shape": "roundrect"})", 2860672889235765595ull},
+        {R"({"size": [37, 23], "color": "#f2a65a", "shape": "roundrect"})", 9611286652870921584ull},
+        {R"({"size": [90, 301], "color": "#4f86d9", "shape": "roundrect"})", 6156264593363475023ull},
+        {R"({"size": [3, 2], "color": "#80808080", "shape": "roundrect"})", 2166311384960620963ull},
+        {R"({"size": [360, 359], "color": "#e76f51", "shape": "circle"})", 3528839992979793859ull},
+        {R"({"size": [201, 120], "color": "#2a9d8f", "shape": "frame"})", 247290804656425227ull},
+    };
+    for (const Case& c : cases) {
+        auto entry = nlohmann::json::parse(c.entry);
+        entry["label"] = "";
+        auto picture = MakePlaceholder("Key", entry);
+        ASSERT_TRUE(picture);
+        uint64_t hash = 1469598103934665603ull;  // FNV-1a over the pixels, top row first
+        for (const Rgba& p : picture->TopDownPixels())
+            for (uint8_t byte : {p.r, p.g, p.b, p.a}) hash = (hash ^ byte) * 1099511628211ull;
+        EXPECT_EQ(hash, c.hash) << c.entry;
+    }
 }
 
 TEST(RenderPicture, UnlistedKeyFailsWithItsName) {
