@@ -13,6 +13,8 @@
 #include "engine/render3d/Model.h"
 #include "engine/render3d/ModelAsset.h"
 #include "engine/platform/Files.h"
+#include "game/closeups/CloseupAnswers.h"
+#include "game/closeups/ContainerLocks.h"
 #include "game/locks/LockAnswers.h"
 
 #include <nlohmann/json.hpp>
@@ -167,7 +169,7 @@ std::string FaceText(const std::string& model, const std::string& part) {
     return found;
 }
 
-TEST_F(CloseupModelTest, TheCardAndTheMemoShowTheCodesOfTheLocksTheirItemsOpen) {
+TEST_F(CloseupModelTest, TheCardsAndTheMemoShowTheCodesOfTheLocksTheyOpen) {
     // The student card shows the safe's reading; the memo spells the toolbox's answer in
     // the toolbox's glyphs.
     const std::optional<LockAnswer> safe = LockAnswers::Load("GameScene", "SafeInput2");
@@ -179,6 +181,13 @@ TEST_F(CloseupModelTest, TheCardAndTheMemoShowTheCodesOfTheLocksTheirItemsOpen) 
     std::string spelled;
     for (int v : toolbox->values) spelled += (spelled.empty() ? "" : " ") + toolbox->glyphs.at(v - 1);
     EXPECT_EQ(FaceText("MemoModel", "memo"), spelled);
+
+    // The calligraphy card, once upright, shows the second school bag's five digits.
+    const std::optional<LockAnswer> bag = CloseupAnswers::Load("SchoolBag3d3", SchoolBag3d3Lock());
+    ASSERT_TRUE(bag);
+    std::string digits;
+    for (int v : bag->values) digits += std::to_string(v);
+    EXPECT_EQ(FaceText("EnglishBookModel", "card"), digits);
 }
 
 }  // namespace
