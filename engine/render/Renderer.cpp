@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #include "engine/core/ProcessState.h"
@@ -141,8 +142,13 @@ SDL_Color ToSdl(glm::vec4 c) {
 /// as a grid of cells.
 constexpr float kMaxCellSide = 256.0f;
 
-void DrawTriangles(const DrawContext& ctx, glm::vec2 origin, glm::vec2 across, glm::vec2 up, SDL_Texture* texture,
-                   glm::vec4 uv, SDL_Color c) {
+/// Vertices and triangles of a quad as a grid of cells (see kMaxCellSide).
+struct Cells {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+Cells MakeCells(glm::vec2 origin, glm::vec2 across, glm::vec2 up, SDL_Texture* texture, glm::vec4 uv, SDL_Color c) {
     // Keep the coordinates half a texel inside the texture so that edges never sample
     // past it.
     glm::vec2 lo(0.0f), hi(1.0f);
@@ -156,24 +162,183 @@ void DrawTriangles(const DrawContext& ctx, glm::vec2 origin, glm::vec2 across, g
     glm::vec2 uvMin(uv.x, 1.0f - uv.y), uvMax(uv.x + uv.z, 1.0f - (uv.y + uv.w));
     int nx = std::max(1, static_cast<int>(std::ceil(glm::length(across) / kMaxCellSide)));
     int ny = std::max(1, static_cast<int>(std::ceil(glm::length(up) / kMaxCellSide)));
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(static_cast<size_t>(nx + 1) * (ny + 1));
+    Cells cells;
+    cells.vertices.reserve(static_cast<size_t>(nx + 1) * (ny + 1));
     for (int j = 0; j <= ny; ++j)
         for (int i = 0; i <= nx; ++i) {
             glm::vec2 t(static_cast<float>(i) / nx, static_cast<float>(j) / ny);
             glm::vec2 p = origin + across * t.x + up * t.y;
             glm::vec2 st = glm::clamp(glm::mix(uvMin, uvMax, t), lo, hi);
-            vertices.push_back({{p.x, p.y}, c, {st.x, st.y}});
+            cells.vertices.push_back({{p.x, p.y}, c, {st.x, st.y}});
         }
-    std::vector<int> indices;
-    indices.reserve(static_cast<size_t>(nx) * ny * 6);
+    cells.indices.reserve(static_cast<size_t>(nx) * ny * 6);
     for (int j = 0; j < ny; ++j)
         for (int i = 0; i < nx; ++i) {
             int a = j * (nx + 1) + i, b = a + 1, d = a + nx + 1, e = d + 1;
-            indices.insert(indices.end(), {a, b, e, a, e, d});
+            cells.indices.insert(cells.indices.end(), {a, b, e, a, e, d});
         }
-    SDL_RenderGeometry(ctx.renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    return cells;
+}
+
+void DrawTriangles(const DrawContext& ctx, glm::vec2 origin, glm::vec2 across, glm::vec2 up, SDL_Texture* texture,
+                   glm::vec4 uv, SDL_Color c) {
+    Cells cells = MakeCells(origin, across, up, texture, uv, c);
+    SDL_RenderGeometry(ctx.renderer, texture, cells.vertices.data(), static_cast<int>(cells.vertices.size()),
+                       cells.indices.data(), static_cast<int>(cells.indices.size()));
+}
+
+/// One textured triangle blended into an RGBA32 surface, pixel for pixel as SDL's software
+/// renderer draws it for a see-through texture of the same format (SDL 2's triangle
+/// rasteriser: vertex positions cut to whole pixels in half-pixel fixed point, the
+/// top-left rule, nearest texels from the barycentric sums, then its generic blend with
+/// colour and alpha modulation), without SDL's per-pixel format handling. `s` are the
+/// texel points SDL takes from the texture coordinates.
+void BlendTriangle(SDL_Surface* target, const Texture& picture, SDL_Point s0, SDL_Point s1, SDL_Point s2,
+                   SDL_Point d0, SDL_Point d1, SDL_Point d2, SDL_Color c) {
+    using I64 = int64_t;
+    auto cross = [](SDL_Point a, SDL_Point b, I64 x, I64 y) {
+        return static_cast<I64>(b.x - a.x) * (y - a.y) - static_cast<I64>(b.y - a.y) * (x - a.x);
+    };
+    I64 area = cross(d0, d1, d2.x, d2.y);
+    if (area == 0) return;
+    // Bounding box in whole pixels, cut to the target.
+    const int minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
+    const int minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
+    int bx = minX >> 1, by = minY >> 1, bw = (maxX - minX) >> 1, bh = (maxY - minY) >> 1;
+    const int x0 = std::max(bx, 0), y0 = std::max(by, 0);
+    const int x1 = std::min(bx + bw, target->w), y1 = std::min(by + bh, target->h);
+    if (x1 <= x0 || y1 <= y0) return;
+    bx = x0, by = y0, bw = x1 - x0, bh = y1 - y0;
+    // Texel points reach the last row and column included: pulled in by one, as SDL does.
+    {
+        const int sMaxX = std::max({s0.x, s1.x, s2.x}), sMinX = std::min({s0.x, s1.x, s2.x});
+        const int sMaxY = std::max({s0.y, s1.y, s2.y}), sMinY = std::min({s0.y, s1.y, s2.y});
+        for (SDL_Point* p : {&s0, &s1, &s2}) {
+            if (sMaxX > sMinX && p->x == sMaxX) --p->x;
+            if (sMaxY > sMinY && p->y == sMaxY) --p->y;
+        }
+    }
+    const bool clockwise = area > 0;
+    if (area < 0) area = -area;
+    // SDL draws nothing when its texel sums leave the int range.
+    for (I64 v : {I64(s2.x) * area, I64(s2.y) * area})
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return;
+    I64 d2d1y = 2 * I64(d1.y - d2.y), d0d2y = 2 * I64(d2.y - d0.y), d1d0y = 2 * I64(d0.y - d1.y);
+    I64 d1d2x = 2 * I64(d2.x - d1.x), d2d0x = 2 * I64(d0.x - d2.x), d0d1x = 2 * I64(d1.x - d0.x);
+    const I64 px = 2 * I64(bx) + 1, py = 2 * I64(by) + 1;  // the first pixel's centre
+    I64 w0Row = cross(d1, d2, px, py), w1Row = cross(d2, d0, px, py), w2Row = cross(d0, d1, px, py);
+    if (!clockwise) {
+        d2d1y = -d2d1y, d0d2y = -d0d2y, d1d0y = -d1d0y;
+        d1d2x = -d1d2x, d2d0x = -d2d0x, d0d1x = -d0d1x;
+        w0Row = -w0Row, w1Row = -w1Row, w2Row = -w2Row;
+    }
+    auto topLeft = [clockwise](SDL_Point a, SDL_Point b) {
+        return clockwise ? (a.y == b.y && a.x < b.x) || b.y < a.y : (a.y == b.y && b.x < a.x) || a.y < b.y;
+    };
+    const I64 bias0 = topLeft(d1, d2) ? 0 : -1, bias1 = topLeft(d2, d0) ? 0 : -1, bias2 = topLeft(d0, d1) ? 0 : -1;
+    // Texel coordinates: (w0 s0 + w1 s1 + w2 s2) / area, stepped along a row as a whole
+    // part and a remainder (the sums are never negative inside the triangle).
+    const I64 s20x = s0.x - s2.x, s21x = s1.x - s2.x, s20y = s0.y - s2.y, s21y = s1.y - s2.y;
+    auto floorDiv = [area](I64 n, I64& q, I64& r) {
+        q = n / area, r = n % area;
+        if (r < 0) r += area, --q;
+    };
+    const I64 stepX = d2d1y * s20x + d0d2y * s21x, stepY = d2d1y * s20y + d0d2y * s21y;
+    I64 stepQx, stepRx, stepQy, stepRy;
+    floorDiv(stepX, stepQx, stepRx);
+    floorDiv(stepY, stepQy, stepRy);
+    const bool tintColour = c.r != 255 || c.g != 255 || c.b != 255, tintAlpha = c.a != 255;
+    const Rgba* texels = picture.TopDownPixels().data();
+    const int texW = picture.Width(), texH = picture.Height();
+    // The columns of a row where all three edge sums pass (w + bias >= 0, w growing by
+    // `step` a column), found by division instead of testing each pixel.
+    auto narrow = [](I64 w, I64 bias, I64 step, I64& lo, I64& hi) {
+        const I64 n = w + bias;
+        if (step > 0) lo = std::max(lo, n >= 0 ? 0 : (-n + step - 1) / step);
+        else if (step < 0) hi = std::min(hi, n < 0 ? -1 : n / -step);
+        else if (n < 0) hi = -1;
+    };
+    for (int y = 0; y < bh; ++y, w0Row += d1d2x, w1Row += d2d0x, w2Row += d0d1x) {
+        I64 lo = 0, hi = bw - 1;
+        narrow(w0Row, bias0, d2d1y, lo, hi);
+        narrow(w1Row, bias1, d0d2y, lo, hi);
+        narrow(w2Row, bias2, d1d0y, lo, hi);
+        if (lo > hi) continue;
+        const I64 w0 = w0Row + lo * d2d1y, w1 = w1Row + lo * d0d2y;
+        I64 qx, rx, qy, ry;
+        floorDiv(w0 * s20x + w1 * s21x + I64(s2.x) * area, qx, rx);
+        floorDiv(w0 * s20y + w1 * s21y + I64(s2.y) * area, qy, ry);
+        uint8_t* d = static_cast<uint8_t*>(target->pixels) + static_cast<ptrdiff_t>(by + y) * target->pitch +
+                     (bx + lo) * 4;
+        for (I64 x = lo; x <= hi; ++x, d += 4) {
+            if (qx >= 0 && qy >= 0 && qx < texW && qy < texH) {
+                const Rgba t = texels[static_cast<size_t>(qy) * texW + qx];
+                unsigned sr = t.r, sg = t.g, sb = t.b, sa = t.a;
+                if (tintColour) sr = sr * c.r / 255, sg = sg * c.g / 255, sb = sb * c.b / 255;
+                if (tintAlpha) sa = sa * c.a / 255;
+                if (sa < 255) sr = sr * sa / 255, sg = sg * sa / 255, sb = sb * sa / 255;
+                const unsigned keep = 255 - sa;
+                d[0] = static_cast<uint8_t>(sr + keep * d[0] / 255);
+                d[1] = static_cast<uint8_t>(sg + keep * d[1] / 255);
+                d[2] = static_cast<uint8_t>(sb + keep * d[2] / 255);
+                d[3] = static_cast<uint8_t>(sa + keep * d[3] / 255);
+            }
+            qx += stepQx, rx += stepRx;
+            if (rx >= area) rx -= area, ++qx;
+            qy += stepQy, ry += stepRy;
+            if (ry >= area) ry -= area, ++qy;
+        }
+    }
+}
+
+/// A turned see-through picture written straight into a software RGBA32 target, the same
+/// pixels SDL's triangles give (see BlendTriangle) at a fraction of their cost. False when
+/// the target is not such a surface or SDL would take another path (a clip, a scale, a
+/// quad with an upright side, which SDL may draw as a copy).
+bool BlendTurnedPicture(const DrawContext& ctx, glm::vec2 origin, glm::vec2 across, glm::vec2 up,
+                        SDL_Texture* texture, const Texture& picture, glm::vec4 uv, SDL_Color c) {
+    SDL_Surface* s = ctx.surface;
+    if (!s || s->format->format != SDL_PIXELFORMAT_RGBA32 || across.y == 0.0f || up.x == 0.0f ||
+        across.x == 0.0f || up.y == 0.0f || SDL_RenderIsClipEnabled(ctx.renderer))
+        return false;
+    float sx = 1.0f, sy = 1.0f;
+    SDL_RenderGetScale(ctx.renderer, &sx, &sy);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(ctx.renderer, &viewport);
+    if (sx != 1.0f || sy != 1.0f || viewport.x != 0 || viewport.y != 0 || viewport.w != s->w || viewport.h != s->h)
+        return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (tw != picture.Width() || th != picture.Height() || tw <= 0 || th <= 0) return false;
+    const Cells cells = MakeCells(origin, across, up, texture, uv, c);
+    for (const SDL_Vertex& v : cells.vertices)  // texel sums must stay in SDL's int range
+        if (!(std::abs(v.position.x) < 32768.0f && std::abs(v.position.y) < 32768.0f)) return false;
+    // SDL copies a pair of triangles that makes an upright rectangle instead: leave any
+    // cell with two corners in one row or column to it.
+    for (size_t i = 0; i + 5 < cells.indices.size(); i += 6) {
+        const SDL_FPoint corner[4] = {cells.vertices[cells.indices[i]].position,
+                                      cells.vertices[cells.indices[i + 1]].position,
+                                      cells.vertices[cells.indices[i + 2]].position,
+                                      cells.vertices[cells.indices[i + 5]].position};
+        for (int p = 0; p < 4; ++p)
+            for (int q = p + 1; q < 4; ++q)
+                if (corner[p].x == corner[q].x || corner[p].y == corner[q].y) return false;
+    }
+    SDL_RenderFlush(ctx.renderer);  // what is queued lies underneath
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    auto texel = [&](const SDL_Vertex& v) {
+        return SDL_Point{static_cast<int>(v.tex_coord.x * tw), static_cast<int>(v.tex_coord.y * th)};
+    };
+    auto point = [](const SDL_Vertex& v) {
+        return SDL_Point{static_cast<int>(v.position.x) * 2, static_cast<int>(v.position.y) * 2};
+    };
+    for (size_t i = 0; i + 2 < cells.indices.size(); i += 3) {
+        const SDL_Vertex &a = cells.vertices[cells.indices[i]], &b = cells.vertices[cells.indices[i + 1]],
+                         &d = cells.vertices[cells.indices[i + 2]];
+        BlendTriangle(s, picture, texel(a), texel(b), texel(d), point(a), point(b), point(d), c);
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return true;
 }
 
 /// The target pixels an upright, unmirrored quad covers (its edges moved to the nearest
@@ -277,6 +442,7 @@ void DrawContext::DrawQuad(glm::vec2 origin, glm::vec2 across, glm::vec2 up,
     if (texture) {
         // Triangles of an opaque picture at full strength need no blending either.
         const bool opaque = c.a == 255 && textures->IsOpaque(picture.get());
+        if (!opaque && BlendTurnedPicture(*this, origin, across, up, texture, *picture, uv, c)) return;
         SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);

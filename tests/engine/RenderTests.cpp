@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include <random>
+
+#include <SDL2/SDL.h>
 #include <nlohmann/json.hpp>
 
 #include "UiTestSupport.h"
@@ -254,6 +257,68 @@ TEST_F(RenderCanvas, ACameraDrawsInFrontOfEveryCanvasOfTheCamerasBeforeIt) {
     // Moved to the later camera, the bar is in front of the dim and the panel.
     bar->GetComponent<Canvas>()->worldCamera = ui;
     EXPECT_EQ(At(RenderOffscreen(64, 64), 8, 8), (Rgba{0, 255, 0, 255}));
+}
+
+// Turned see-through pictures written straight into an offscreen frame come out as SDL's own
+// triangles draw them, pixel for pixel: random turns, sizes (past one cell), cuts, tints,
+// fades and positions reaching past the edges, over a random backdrop.
+TEST(RenderFrame, TurnedPicturesMatchSdlsTrianglesPixelForPixel) {
+    constexpr int kW = 300, kH = 260;
+    std::mt19937 random(20261229);
+    auto byte = [&] { return static_cast<uint8_t>(random() % 256); };
+    auto picture = std::make_shared<Texture>(53, 37);
+    for (Rgba& p : picture->TopDownPixels()) p = {byte(), byte(), byte(), static_cast<uint8_t>(random() % 3 ? byte() : 255)};
+    picture->Apply();
+    std::vector<Rgba> backdrop(static_cast<size_t>(kW) * kH);
+    for (Rgba& p : backdrop) p = {byte(), byte(), byte(), byte()};
+
+    struct Target {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        std::unique_ptr<TextureCache> cache = std::make_unique<TextureCache>(renderer);
+        ~Target() {
+            cache.reset();
+            SDL_DestroyRenderer(renderer);
+            SDL_FreeSurface(surface);
+        }
+        DrawContext Context(bool direct) {
+            DrawContext c;
+            c.renderer = renderer;
+            c.textures = cache.get();
+            c.screenSize = c.targetSize = {kW, kH};
+            c.surface = direct ? surface : nullptr;  // without the surface: SDL's own triangles
+            return c;
+        }
+    };
+    Target direct, sdl;
+    for (Target* t : {&direct, &sdl}) {
+        ASSERT_TRUE(t->surface && t->renderer);
+        std::memcpy(t->surface->pixels, backdrop.data(), backdrop.size() * 4);
+    }
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    for (int i = 0; i < 60; ++i) {
+        const float angle = uniform(0.05f, 6.2f), length = uniform(8, 330), height = uniform(8, 200);
+        const glm::vec2 across = length * glm::vec2(std::cos(angle), -std::sin(angle));
+        const glm::vec2 up = height * glm::vec2(-std::sin(angle), -std::cos(angle));
+        const glm::vec2 origin(uniform(-60, kW + 60), uniform(-60, kH + 60));
+        const glm::vec4 uv = i % 3 ? glm::vec4(0, 0, 1, 1) : glm::vec4(0.1f, 0.2f, 0.6f, 0.7f);
+        const glm::vec4 colour = i % 4 ? glm::vec4(1) : glm::vec4(uniform(0, 1), uniform(0, 1), uniform(0, 1), uniform(0.1f, 1));
+        for (Target* t : {&direct, &sdl}) {
+            DrawContext c = t->Context(t == &direct);
+            ASSERT_TRUE(c.Upload(picture));
+            c.DrawQuad(origin, across, up, picture, uv, colour);
+            SDL_RenderFlush(t->renderer);
+        }
+    }
+    const auto* a = static_cast<const Rgba*>(direct.surface->pixels);
+    const auto* b = static_cast<const Rgba*>(sdl.surface->pixels);
+    int differing = 0, changed = 0;
+    for (size_t i = 0; i < backdrop.size(); ++i) {
+        differing += !(a[i] == b[i]);
+        changed += !(b[i] == backdrop[i]);
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(changed, kW * kH / 2);  // the pictures did land
 }
 
 TEST_F(RenderCanvas, CaptureGivesRgbRowsFromTheTop) {
