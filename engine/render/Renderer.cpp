@@ -23,6 +23,25 @@ void Free(SDL_Texture*& texture) {
 }
 }  // namespace
 
+namespace {
+/// The rows and columns of `pixels` (w x h, top row first) that hold any pixel not fully
+/// clear.
+PixelRect InkedRect(const std::vector<Rgba>& pixels, int w, int h) {
+    int x0 = w, x1 = -1, y0 = h, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const Rgba* row = &pixels[static_cast<size_t>(y) * w];
+        int first = 0;
+        while (first < w && row[first].a == 0) ++first;
+        if (first == w) continue;
+        int last = w - 1;
+        while (row[last].a == 0) --last;
+        x0 = std::min(x0, first), x1 = std::max(x1, last);
+        y0 = std::min(y0, y), y1 = y;
+    }
+    return x1 < 0 ? PixelRect{} : PixelRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+}  // namespace
+
 TextureCache::~TextureCache() {
     for (auto& [key, e] : entries_) {
         Free(e.texture);
@@ -63,8 +82,14 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
         SDL_UpdateTexture(e.texture, nullptr, pixels.data(), texture->Width() * 4);
         e.version = texture->Version();
         e.opaque = std::all_of(pixels.begin(), pixels.end(), [](const Rgba& p) { return p.a == 255; });
+        e.inked = InkedRect(pixels, texture->Width(), texture->Height());
     }
     return e.texture;
+}
+
+PixelRect TextureCache::Inked(const Texture* texture) const {
+    auto it = entries_.find(texture);
+    return it != entries_.end() && it->second.texture ? it->second.inked : PixelRect{};
 }
 
 bool TextureCache::IsOpaque(const Texture* texture) const {
@@ -436,6 +461,16 @@ void DrawContext::DrawQuad(glm::vec2 origin, glm::vec2 across, glm::vec2 up,
         SDL_SetTextureBlendMode(drawn, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(drawn, 255, 255, 255);
         SDL_SetTextureAlphaMod(drawn, 255);
+        if (plain && !opaque && surface) {
+            // Blending a clear pixel leaves the one under it as it is: on a software target
+            // only the part of the picture that holds any ink is copied (text boxes are
+            // mostly clear).
+            const PixelRect ink = textures->Inked(picture.get());
+            if (ink.w <= 0 || ink.h <= 0) return;
+            const SDL_Rect from{ink.x, ink.y, ink.w, ink.h}, to{rect->x + ink.x, rect->y + ink.y, ink.w, ink.h};
+            SDL_RenderCopy(renderer, drawn, &from, &to);
+            return;
+        }
         SDL_RenderCopy(renderer, drawn, nullptr, &*rect);
         return;
     }

@@ -28,6 +28,11 @@ struct SDL_Texture;
 
 namespace veyra {
 
+/// A rectangle of pixels: corner (x, y) from the top-left, width and height.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
 /// GPU (or software) copies of Textures for one SDL_Renderer, refreshed when a texture's
 /// version changes and dropped when the texture is gone.
 class TextureCache {
@@ -42,6 +47,10 @@ public:
     /// Whether every pixel of the uploaded copy of `texture` is fully opaque (false when it
     /// has no copy).
     bool IsOpaque(const Texture* texture) const;
+    /// The smallest rectangle (texture pixels, rows from the top) holding every pixel of
+    /// the uploaded copy of `texture` that is not fully clear; empty when it has none or no
+    /// copy.
+    PixelRect Inked(const Texture* texture) const;
     /// A second copy of `texture` as it is drawn: stretched to `width` x `height` (bilinear,
     /// as SDL stretches) and with every pixel multiplied by `tint` (as SDL's colour and
     /// alpha modulation would). It is kept until the size, the tint or the texture changes,
@@ -59,6 +68,7 @@ private:
         SDL_Texture* texture = nullptr;
         uint64_t version = 0;
         bool opaque = false;
+        PixelRect inked{};
         SDL_Texture* prepared = nullptr;
         uint32_t tint = 0;  ///< RGBA bytes of the prepared copy's tint, packed
         int preparedWidth = 0, preparedHeight = 0;

@@ -321,6 +321,49 @@ TEST(RenderFrame, TurnedPicturesMatchSdlsTrianglesPixelForPixel) {
     EXPECT_GT(changed, kW * kH / 2);  // the pictures did land
 }
 
+// Upright see-through pictures copied 1:1 onto an offscreen frame copy only their inked part
+// there; the frame is the same as SDL's copy of the whole picture, clear margins, holes and
+// a wholly clear picture included.
+TEST(RenderFrame, ClearMarginsOfCopiedPicturesLeaveTheFrameAsAWholeCopyDoes) {
+    constexpr int kW = 120, kH = 90;
+    auto inked = std::make_shared<Texture>(40, 30);  // clear but for a blob with a clear hole
+    for (int y = 6; y < 21; ++y)
+        for (int x = 9; x < 33; ++x)
+            if (x != 20) inked->TopDownPixels()[static_cast<size_t>(y) * 40 + x] = {200, 90, 30, static_cast<uint8_t>(7 * x)};
+    inked->Apply();
+    auto clear = std::make_shared<Texture>(16, 16);
+    std::vector<Rgba> backdrop(static_cast<size_t>(kW) * kH);
+    for (size_t i = 0; i < backdrop.size(); ++i) backdrop[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(i / 7), 77, 255};
+    std::vector<Rgba> frames[2];
+    for (bool direct : {true, false}) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_TRUE(surface && renderer);
+        std::memcpy(surface->pixels, backdrop.data(), backdrop.size() * 4);
+        {
+            TextureCache cache(renderer);
+            DrawContext c;
+            c.renderer = renderer;
+            c.textures = &cache;
+            c.screenSize = c.targetSize = {kW, kH};
+            c.surface = direct ? surface : nullptr;
+            for (auto& [picture, at] : {std::pair{inked, glm::vec2(3, 40)}, std::pair{inked, glm::vec2(70, 85)},
+                                        std::pair{clear, glm::vec2(50, 30)}}) {
+                ASSERT_TRUE(c.Upload(picture));
+                const glm::vec2 size(picture->Width(), picture->Height());
+                c.DrawQuad(at, {size.x, 0}, {0, -size.y}, picture, {0, 0, 1, 1}, glm::vec4(1));
+            }
+            SDL_RenderFlush(renderer);
+        }
+        const auto* pixels = static_cast<const Rgba*>(surface->pixels);
+        frames[direct].assign(pixels, pixels + backdrop.size());
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    EXPECT_TRUE(frames[0] == frames[1]);
+    EXPECT_FALSE(frames[1] == backdrop);
+}
+
 TEST_F(RenderCanvas, CaptureGivesRgbRowsFromTheTop) {
     MakeImage("Mark", canvas, 0, 0, 4, 2, {1, 1, 1, 1});  // the two bottom rows, left corner
     auto rgb = CaptureRgb24(0, 0, 4, 4);
