@@ -272,7 +272,8 @@ std::vector<fs::path> AssetManager::ListBuiltin(const std::string& folder) const
         std::error_code ec;
         for (auto& e : fs::directory_iterator(root / "builtin" / folder, ec))
             if (e.is_regular_file()) files.push_back(e.path());
-        std::sort(files.begin(), files.end());
+        // One folder: the paths' order is their text's order, far quicker to compare.
+        std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
         for (auto& f : files)
             if (stems.insert(f.stem().string()).second) out.push_back(f);
     }
