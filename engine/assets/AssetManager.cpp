@@ -147,6 +147,7 @@ void AssetManager::LoadManifest() {
         std::sort(folder.begin(), folder.end());
         files.insert(files.end(), folder.begin(), folder.end());
         for (const fs::path& file : files) {
+            const std::string manifestName = file.string();
             auto text = ReadWholeFile(file);
             nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
             if (!doc.is_object()) {
@@ -160,11 +161,14 @@ void AssetManager::LoadManifest() {
                     continue;
                 }
                 for (auto& [key, value] : table.items()) {
-                    ManifestEntry entry{*kind, key, "", std::make_shared<const nlohmann::json>(value), file.string()};
+                    // The entry takes the value itself: the parsed file is dropped afterwards.
+                    std::string listed;
                     if (value.is_string())
-                        entry.file = value.get<std::string>();
+                        listed = value.get<std::string>();
                     else if (value.is_object() && value.contains("file") && value["file"].is_string())
-                        entry.file = value["file"].get<std::string>();
+                        listed = value["file"].get<std::string>();
+                    ManifestEntry entry{*kind, key, std::move(listed),
+                                        std::make_shared<const nlohmann::json>(std::move(value)), manifestName};
                     if (key.empty() || key.find("..") != std::string::npos) {
                         LogError("Asset manifest " + file.string() + ": unsafe key \"" + key + "\"");
                         continue;
