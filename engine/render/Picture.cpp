@@ -85,27 +85,24 @@ bool InsideShape(Shape shape, int x, int y, int w, int h) {
     return true;
 }
 
-/// Fills the pixels of `pixels` (w x h, top row first) that lie inside the shape. In the
-/// rows of a rounded rectangle between its corners, the columns between the corners are
-/// inside by the same sums (the nearest point of the inner box is the pixel itself), so
-/// only the columns beside them are tested.
+/// Fills the pixels of `pixels` (w x h, top row first) that lie inside the shape. A circle's
+/// or rounded rectangle's row is inside over one run of columns: each pixel's distance sum
+/// only shrinks towards the middle (the float steps keep that order), so the row is tested
+/// from both ends up to its first inside pixels and filled between them.
 void FillShape(std::vector<Rgba>& pixels, Shape shape, int w, int h, Rgba fill) {
-    const float r = std::min(w, h) / 6.0f;
     for (int y = 0; y < h; ++y) {
         Rgba* row = &pixels[static_cast<size_t>(y) * w];
-        const float py = y + 0.5f;
-        int first = w, end = w;  // the columns known to be inside: [first, end)
-        if (shape == Shape::RoundRect && py >= r && py <= h - r) {
-            first = 0;
-            while (first < w && first + 0.5f < r) ++first;
-            end = first;
-            while (end < w && end + 0.5f <= w - r) ++end;
+        if (shape != Shape::Circle && shape != Shape::RoundRect) {
+            for (int x = 0; x < w; ++x)
+                if (InsideShape(shape, x, y, w, h)) row[x] = fill;
+            continue;
         }
-        for (int x = 0; x < first; ++x)
-            if (InsideShape(shape, x, y, w, h)) row[x] = fill;
-        std::fill(row + first, row + end, fill);
-        for (int x = end; x < w; ++x)
-            if (InsideShape(shape, x, y, w, h)) row[x] = fill;
+        int first = 0;
+        while (first < w && !InsideShape(shape, first, y, w, h)) ++first;
+        if (first == w) continue;
+        int last = w - 1;
+        while (last > first && !InsideShape(shape, last, y, w, h)) --last;
+        std::fill(row + first, row + last + 1, fill);
     }
 }
 
