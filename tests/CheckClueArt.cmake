@@ -46,6 +46,11 @@ run_tool(no_such_glyph "\"clue_Narrow\": {\"answer\": \"Bench/locks/Narrow\"}" F
 run_tool(unknown_key "\"clue_Gone\": {\"answer\": \"Bench/locks/Shapes\"}" FALSE "no picture \"clue_Gone\"")
 run_tool(unknown_style "\"clue_Shapes\": {\"answer\": \"Bench/locks/Shapes\", \"draw\": \"smoke\"}" FALSE
          "unknown style \"smoke\"")
+run_tool(ladder_of_other_values
+         "\"clue_Shapes\": {\"answer\": \"Bench/locks/Shapes\", \"draw\": \"ladder\", \"feet\": \"under\"}" FALSE
+         "tops and feet hold different values")
+run_tool(ladder_without_feet "\"clue_Shapes\": {\"answer\": \"Bench/locks/Shapes\", \"draw\": \"ladder\"}" FALSE
+         "the entry has no list")
 run_tool(fish_without_colours "\"clue_Shapes\": {\"answer\": \"Bench/locks/Shapes\", \"draw\": \"fish\"}" FALSE
          "needs the entry's colours")
 

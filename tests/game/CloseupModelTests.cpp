@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "engine/app/Engine.h"
@@ -153,7 +155,8 @@ TEST_F(CloseupModelTest, EveryModelLoadsWithItsNamedParts) {
     EXPECT_EQ(Part(lipstick, "lipstick_body")->FindDescendant("lipstick_lid"), Part(lipstick, "lipstick_lid"));
 }
 
-/// The face text of `part` in a model's description (tools/data/models, beside the assets).
+/// The face text of `part` in a model's description (tools/data/models, beside the assets);
+/// a face of several columns as its texts joined by spaces.
 std::string FaceText(const std::string& model, const std::string& part) {
     const auto root = AssetManager::Current().Roots().front().parent_path();
     const auto text = ReadWholeFile(root / "tools" / "data" / "models" / (model + ".json"));
@@ -161,7 +164,13 @@ std::string FaceText(const std::string& model, const std::string& part) {
     std::string found;
     std::function<void(const nlohmann::json&)> visit = [&](const nlohmann::json& parts) {
         for (const auto& p : parts) {
-            if (p.value("name", "") == part) found = p.value("text", "");
+            if (p.value("name", "") == part && p.contains("text")) {
+                if (p["text"].is_array()) {
+                    for (const auto& cell : p["text"]) found += (found.empty() ? "" : " ") + cell.get<std::string>();
+                } else {
+                    found = p["text"].get<std::string>();
+                }
+            }
             if (p.contains("children")) visit(p["children"]);
         }
     };
@@ -170,8 +179,9 @@ std::string FaceText(const std::string& model, const std::string& part) {
 }
 
 TEST_F(CloseupModelTest, TheCardsAndTheMemoShowTheCodesOfTheLocksTheyOpen) {
-    // The student card shows the safe's reading; the memo spells the toolbox's answer in
-    // the toolbox's glyphs.
+    // The student card shows the safe's reading; the memo holds the toolbox's glyphs, as
+    // many of each as its answer, but not in the answer's order: the desk's ladder puts
+    // them in it (ClueArtTests).
     const std::optional<LockAnswer> safe = LockAnswers::Load("GameScene", "SafeInput2");
     ASSERT_TRUE(safe);
     EXPECT_NE(FaceText("StudentCardModel", "card_touch").find(safe->reads), std::string::npos);
@@ -179,8 +189,19 @@ TEST_F(CloseupModelTest, TheCardsAndTheMemoShowTheCodesOfTheLocksTheyOpen) {
     const std::optional<LockAnswer> toolbox = LockAnswers::Load("GameScene", "ToolboxInput4");
     ASSERT_TRUE(toolbox);
     std::string spelled;
-    for (int v : toolbox->values) spelled += (spelled.empty() ? "" : " ") + toolbox->glyphs.at(v - 1);
-    EXPECT_EQ(FaceText("MemoModel", "memo"), spelled);
+    std::vector<std::string> wanted;
+    for (int v : toolbox->values) {
+        spelled += (spelled.empty() ? "" : " ") + toolbox->glyphs.at(v - 1);
+        wanted.push_back(toolbox->glyphs.at(v - 1));
+    }
+    const std::string memo = FaceText("MemoModel", "memo");
+    EXPECT_NE(memo, spelled);
+    std::vector<std::string> shown;
+    std::istringstream words(memo);
+    for (std::string w; words >> w;) shown.push_back(w);
+    std::sort(shown.begin(), shown.end());
+    std::sort(wanted.begin(), wanted.end());
+    EXPECT_EQ(shown, wanted) << memo;
 
     // The calligraphy card, once upright, shows the second school bag's five digits.
     const std::optional<LockAnswer> bag = CloseupAnswers::Load("SchoolBag3d3", SchoolBag3d3Lock());

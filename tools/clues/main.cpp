@@ -28,6 +28,7 @@
 
 #include "tools/art/Manifest.h"
 #include "tools/art/Raster.h"
+#include "tools/clues/Ladder.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -36,6 +37,7 @@ using veyra::tools::Picture;
 using veyra::tools::RasterImage;
 using veyra::tools::ReadJson;
 using veyra::tools::ReadPictures;
+using veyra::tools::Rung;
 using veyra::tools::SvgDocument;
 
 namespace {
@@ -392,6 +394,70 @@ void DrawMarks(Drawing& d, const std::string& style, const json& row, const std:
     throw ArtFailure(where + ": unknown style \"" + style + "\"");
 }
 
+/// The entry's field as whole numbers (the ladder's feet).
+std::vector<int> NumbersOf(const json& entry, const std::string& field, const std::string& where) {
+    if (!entry.contains(field) || !entry[field].is_array())
+        throw ArtFailure(where + ": the entry has no list \"" + field + "\"");
+    std::vector<int> out;
+    for (const json& v : entry[field]) {
+        if (!v.is_number_integer()) throw ArtFailure(where + ": \"" + field + "\" must hold whole numbers");
+        out.push_back(v.get<int>());
+    }
+    return out;
+}
+
+/// A ladder lottery on a sheet: the lock's places as empty boxes over the lines' tops, the
+/// rungs built so that the values of the entry's "feet" field, read under the feet, carry up
+/// to the answer; the feet themselves stay bare, and a dashed outline ("slot", picture
+/// points) shows where the thing that labels them goes. Lines: "centre" and "pitch" (x),
+/// "foot" (y where they end); "rungs": how many crossings to aim for.
+void DrawLadder(Drawing& d, const json& row, const json& entry, const std::string& where) {
+    const std::vector<int> answer = NumbersOf(entry, "answer", where);
+    const std::string feetField = row.value("feet", std::string());
+    const std::vector<int> feet = NumbersOf(entry, feetField, where);
+    if (feet.size() != answer.size())
+        throw ArtFailure(where + ": \"" + feetField + "\" and the answer differ in length");
+    std::vector<Rung> rungs;
+    try {
+        rungs = veyra::tools::BuildLadder(answer, feet, row.value("rungs", 8));
+    } catch (const std::invalid_argument& e) {
+        throw ArtFailure(where + ": " + e.what());
+    }
+    const double W = d.W(), pitch = row.value("pitch", 48.0), centre = row.value("centre", W / 2);
+    const double foot = row.value("foot", d.H() * 0.45), n = static_cast<double>(answer.size());
+    auto lineX = [&](double i) { return centre + (i - (n - 1) / 2) * pitch; };
+    const double left = lineX(0) - pitch, right = lineX(n - 1) + pitch;
+    const double sheetTop = 22, boxTop = sheetTop + 20, boxH = pitch * 0.95, boxW = pitch * 0.78;
+    const std::string ink = row.value("ink", std::string("#1d2a6b"));
+    // The sheet, a little wider than the ladder, its foot running under the slot.
+    Box sheet{std::max(4.0, left - pitch * 0.6), sheetTop, std::min(W - 8, right - left + pitch * 1.2),
+              foot + 14 - sheetTop};
+    d.Rect({sheet.x + 5, sheet.y + 6, sheet.w, sheet.h}, "#000000", 5, "opacity='0.25'");
+    d.Rect(sheet, "#f7f1de", 4);
+    // The places: empty boxes, like the lock's windows.
+    for (double i = 0; i < n; ++i)
+        d.Rect({lineX(i) - boxW / 2, boxTop, boxW, boxH}, "#ffffff", 5, "stroke='" + ink + "' stroke-width='4'");
+    const double railTop = boxTop + boxH, rowsTop = railTop + pitch * 0.6, rowsBottom = foot - pitch * 1.2;
+    std::string path;
+    for (double i = 0; i < n; ++i) path += "M" + Num(lineX(i)) + " " + Num(railTop) + " V" + Num(foot) + " ";
+    const int rows = rungs.empty() ? 1 : rungs.back().row + 1;
+    const double step = rows > 1 ? (rowsBottom - rowsTop) / (rows - 1) : 0;
+    for (const Rung& r : rungs) {
+        // Rungs of one row share no line: each is nudged a little up or down for the eye.
+        const double nudge = ((r.left * 7 + r.row * 3) % 5 - 2) * step * 0.12;
+        const double y = (rows > 1 ? rowsTop + step * r.row : (rowsTop + rowsBottom) / 2) + nudge;
+        path += "M" + Num(lineX(r.left)) + " " + Num(y) + " H" + Num(lineX(r.left + 1)) + " ";
+    }
+    d.Raw("<path d='" + path + "' stroke='" + ink + "' stroke-width='5' stroke-linecap='round' fill='none'/>");
+    if (row.contains("slot")) {
+        std::string points;
+        for (const json& p : row["slot"]) points += Num(p.at(0).get<double>()) + "," + Num(p.at(1).get<double>()) + " ";
+        d.Raw("<polygon points='" + points +
+              "' fill='#000000' fill-opacity='0.12' stroke='#f3ead0' stroke-width='4' "
+              "stroke-dasharray='14 10'/>");
+    }
+}
+
 /// The values an answer entry shows, as marks (see clues.json).
 std::vector<Mark> MarksOf(const json& entry, const std::vector<json>& values, const json& row,
                           const std::string& where) {
@@ -606,11 +672,15 @@ int main(int argc, char** argv) {
                 if (pic == pictures.end()) throw ArtFailure(where + ": no picture \"" + key + "\" in the manifests");
                 if (pic->second.file.empty()) throw ArtFailure(where + ": picture \"" + key + "\" names no file");
                 Drawing d(font, pic->second.w, pic->second.h);
-                std::string ink;
-                Box box = DrawSurface(d, row.value("on", std::string("none")), row, ink);
-                ink = row.value("ink", ink);
-                DrawMarks(d, row.value("draw", std::string("glyphs")), row, MarksOf(entry, values, row, where), box,
-                          ink, where);
+                const std::string style = row.value("draw", std::string("glyphs"));
+                if (style == "ladder" && !face) {
+                    DrawLadder(d, row, entry, where);
+                } else {
+                    std::string ink;
+                    Box box = DrawSurface(d, row.value("on", std::string("none")), row, ink);
+                    ink = row.value("ink", ink);
+                    DrawMarks(d, style, row, MarksOf(entry, values, row, where), box, ink, where);
+                }
                 Drawn item{key, answer, d.Svg(), {}, pic->second, face};
                 if (fs::path real = assets / pic->second.file; fs::is_regular_file(real)) item.real = real;
                 SvgDocument check(item.svg, key);  // parse errors fail before anything is written

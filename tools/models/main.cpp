@@ -7,12 +7,15 @@
 //               "position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1],
 //               "color": "#c04040", "alpha": 1.0,
 //               "text": "A", "textColor": "#ffffff", "font": "NotoSansJP-VariableFont_wght",
+//               "textRow": 0.5, "textSize": 0.6,
 //               "children": [...]}]}
 // Shapes: "box" (size x, y, z), "cylinder" and "prism" (n "sides", default 16 and 3, a
 // "radius" and a "height" along "axis" x, y or z), "quad" (size x, y, facing the viewer),
 // "none" (a group). Face text goes on a box's or quad's front (-z) face, or on a
 // cylinder's or prism's end cap (-z for axis z, else the + end), drawn in one of the
-// project's fonts (keys of assets/manifest/fonts.json).
+// project's fonts (keys of assets/manifest/fonts.json). A list of texts ("text": ["I", "II"])
+// goes in equal columns across the face, in a row "textRow" of the face's height from its
+// top (default 0.5), at most "textSize" of that height high (default 0.6).
 //
 // Output: <key>.gltf (geometry in a data URI) and <key>_<n>.png for face text, converted
 // once to glTF's right-handed axes (x negated, winding reversed, rotations as
@@ -175,7 +178,14 @@ private:
     int Mesh(const json& part, const std::string& shape) {
         glm::vec4 colour = ParseColour(part, "color", glm::vec4(0.8f, 0.8f, 0.8f, 1.0f));
         colour.a *= part.value("alpha", 1.0f);
-        std::string text = part.value("text", "");
+        // One text, or a list shown in equal columns across the face.
+        std::string text;
+        if (part.contains("text") && part["text"].is_array()) {
+            if (part["text"].empty()) throw Failure("\"text\" lists nothing");
+            for (const json& cell : part["text"]) text += cell.get<std::string>() + "\n";
+        } else {
+            text = part.value("text", "");
+        }
         Surface plain, face;
         glm::vec2 faceSize(1.0f);
         if (shape == "box" || shape == "quad") {
@@ -294,24 +304,41 @@ private:
         return font;
     }
 
+    /// The face's picture: `text` centred, or, when the part's "text" is a list, each entry
+    /// centred in its own column of equal width, in a row whose centre is "textRow" of the
+    /// face's height from its top (default 0.5), at most "textSize" of it high (default 0.6).
     int TextImage(const json& part, const std::string& text, glm::vec4 colour, glm::vec2 faceSize) {
-        int w = 256;
-        int h = std::clamp(static_cast<int>(std::lround(w * faceSize.y / std::max(faceSize.x, 1e-6f))), 32, 512);
+        const bool columns = part.contains("text") && part["text"].is_array();
+        int w = columns ? 512 : 256;
+        int h = std::clamp(static_cast<int>(std::lround(w * faceSize.y / std::max(faceSize.x, 1e-6f))), 32,
+                           columns ? 1024 : 512);
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         if (!surface) throw Failure(SDL_GetError());
         auto byte = [](float f) { return static_cast<Uint8>(std::clamp(f, 0.0f, 1.0f) * 255 + 0.5f); };
-        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, byte(colour.r), byte(colour.g), byte(colour.b), 255));
+        SDL_FillRect(surface, nullptr,
+                     SDL_MapRGBA(surface->format, byte(colour.r), byte(colour.g), byte(colour.b), 255));
         glm::vec4 ink = ParseColour(part, "textColor", glm::vec4(1));
-        int size = std::max(8, static_cast<int>(std::min(h * 0.6f, w * 1.6f / std::max<size_t>(text.size(), 1))));
-        TTF_Font* font = Font(part.value("font", "NotoSansJP-VariableFont_wght"), size);
-        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), {byte(ink.r), byte(ink.g), byte(ink.b), 255});
-        TTF_CloseFont(font);
-        if (glyphs) {
-            // Shrink to fit, keeping the text's aspect.
-            float fit = std::min({1.0f, (w * 0.9f) / glyphs->w, (h * 0.9f) / glyphs->h});
+        std::vector<std::string> cells;
+        if (columns)
+            for (const json& cell : part["text"]) cells.push_back(cell.get<std::string>());
+        else
+            cells.push_back(text);
+        const float cellW = static_cast<float>(w) / cells.size();
+        const float rowY = h * part.value("textRow", 0.5f);
+        const float cellH = h * std::clamp(part.value("textSize", 0.6f), 0.01f, 1.0f);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (cells[i].empty()) continue;
+            int size = std::max(8, static_cast<int>(std::min(cellH, cellW * 1.6f / cells[i].size())));
+            TTF_Font* font = Font(part.value("font", "NotoSansJP-VariableFont_wght"), size);
+            SDL_Surface* glyphs =
+                TTF_RenderUTF8_Blended(font, cells[i].c_str(), {byte(ink.r), byte(ink.g), byte(ink.b), 255});
+            TTF_CloseFont(font);
+            if (!glyphs) continue;
+            // Shrink to fit the cell, keeping the text's aspect.
+            float fit = std::min({1.0f, (cellW * 0.9f) / glyphs->w, (columns ? cellH : h * 0.9f) / glyphs->h});
             SDL_Rect dst{0, 0, static_cast<int>(glyphs->w * fit), static_cast<int>(glyphs->h * fit)};
-            dst.x = (w - dst.w) / 2;
-            dst.y = (h - dst.h) / 2;
+            dst.x = static_cast<int>(cellW * (i + 0.5f) - dst.w / 2.0f);
+            dst.y = static_cast<int>(rowY - dst.h / 2.0f);
             SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
             SDL_BlitScaled(glyphs, nullptr, surface, &dst);
             SDL_FreeSurface(glyphs);
