@@ -216,17 +216,25 @@ private:
                 if (axis == "x") return glm::vec3(v.y, v.x, v.z);
                 return v;
             };
-            std::vector<glm::vec3> top, bottom;
-            std::vector<glm::vec2> topUv, bottomUv;
+            // Each cap is an inner polygon and a ring around it rather than one fan: the CPU
+            // drawing sorts triangles by their centres, and a fan's long triangles would be
+            // drawn over small parts that sit on the cap.
+            constexpr float kInner = 0.4f;
+            std::vector<glm::vec3> top, bottom, innerTop, innerBottom;
+            std::vector<glm::vec2> topUv, bottomUv, innerTopUv, innerBottomUv;
             for (int i = 0; i < sides; ++i) {
                 float a = 2.0f * 3.14159265f * i / sides + 3.14159265f / 2;
                 glm::vec2 c(std::cos(a), std::sin(a));
-                top.push_back(place({r * c.x, hh, r * c.y}));
-                bottom.push_back(place({r * c.x, -hh, r * c.y}));
-                topUv.push_back({0.5f + 0.5f * c.x, 0.5f - 0.5f * c.y});
-                // Seen from its own side each cap shows its texture upright: the -z cap of
-                // axis z with up = +y, the + end of the others with up = +z (away).
-                bottomUv.push_back({0.5f + 0.5f * c.x, axis == "z" ? 0.5f - 0.5f * c.y : 0.5f + 0.5f * c.y});
+                for (float k : {1.0f, kInner}) {
+                    (k == 1.0f ? top : innerTop).push_back(place({k * r * c.x, hh, k * r * c.y}));
+                    (k == 1.0f ? bottom : innerBottom).push_back(place({k * r * c.x, -hh, k * r * c.y}));
+                    (k == 1.0f ? topUv : innerTopUv).push_back({0.5f + 0.5f * k * c.x, 0.5f - 0.5f * k * c.y});
+                    // Seen from its own side each cap shows its texture upright: the -z cap of
+                    // axis z with up = +y, the + end of the others with up = +z (away).
+                    (k == 1.0f ? bottomUv : innerBottomUv)
+                        .push_back(
+                            {0.5f + 0.5f * k * c.x, axis == "z" ? 0.5f - 0.5f * k * c.y : 0.5f + 0.5f * k * c.y});
+                }
             }
             for (int i = 0; i < sides; ++i) {
                 int j = (i + 1) % sides;
@@ -234,8 +242,17 @@ private:
             }
             // The capped end that shows text: -z for axis z, else the + end.
             bool textOnBottom = axis == "z";
-            (text.empty() || textOnBottom ? plain : face).Polygon(top, topUv, glm::vec3(0));
-            (text.empty() || !textOnBottom ? plain : face).Polygon(bottom, bottomUv, glm::vec3(0));
+            auto cap = [&](Surface& s, const std::vector<glm::vec3>& outer, const std::vector<glm::vec2>& outerUv,
+                           const std::vector<glm::vec3>& inner, const std::vector<glm::vec2>& innerUv) {
+                s.Polygon(inner, innerUv, glm::vec3(0));
+                for (int i = 0; i < sides; ++i) {
+                    int j = (i + 1) % sides;
+                    s.Polygon({outer[i], outer[j], inner[j], inner[i]},
+                              {outerUv[i], outerUv[j], innerUv[j], innerUv[i]}, glm::vec3(0));
+                }
+            };
+            cap(text.empty() || textOnBottom ? plain : face, top, topUv, innerTop, innerTopUv);
+            cap(text.empty() || !textOnBottom ? plain : face, bottom, bottomUv, innerBottom, innerBottomUv);
             faceSize = glm::vec2(2 * r);
         } else {
             throw Failure("unknown shape \"" + shape + "\"");
