@@ -125,12 +125,75 @@ AssetManager& AssetManager::Current() {
 
 void AssetManager::SetRoots(std::vector<fs::path> roots) {
     roots_ = std::move(roots);
+    ClearCache();
+}
+
+void AssetManager::ClearCache() {
     cache_.clear();
+    for (auto& [kind, r] : retention_) {
+        r.recent.clear();
+        r.place.clear();
+        r.total = 0;
+        r.shared.clear();
+    }
+}
+
+void AssetManager::SetRetention(AssetKind kind, size_t budgetBytes, std::function<size_t(const void*)> bytes) {
+    Retention& r = retention_[kind];
+    r.budget = budgetBytes;
+    r.bytes = std::move(bytes);
+    // What the cache holds now moves over to the retention.
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->first.first == kind) {
+            Keep(r, it->first.second, it->second);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+size_t AssetManager::RetainedBytes(AssetKind kind) const {
+    auto it = retention_.find(kind);
+    return it == retention_.end() ? 0 : it->second.total;
+}
+
+void AssetManager::Keep(Retention& r, const std::string& key, const std::shared_ptr<void>& asset) {
+    r.shared[key] = asset;
+    if (auto at = r.place.find(key); at != r.place.end() && at->second->asset == asset) {
+        r.recent.splice(r.recent.begin(), r.recent, at->second);
+        return;
+    } else if (at != r.place.end()) {
+        r.total -= at->second->bytes;
+        r.recent.erase(at->second);
+        r.place.erase(at);
+    }
+    const size_t bytes = r.bytes ? r.bytes(asset.get()) : 0;
+    r.recent.push_front({key, asset, bytes});
+    r.place[key] = r.recent.begin();
+    r.total += bytes;
+    while (r.total > r.budget && r.recent.size() > 1) {
+        r.total -= r.recent.back().bytes;
+        r.place.erase(r.recent.back().key);
+        r.recent.pop_back();
+    }
+    // Forget the keys whose assets are gone, now and then.
+    if (r.shared.size() > 2 * r.recent.size() + 64)
+        std::erase_if(r.shared, [](const auto& entry) { return entry.second.expired(); });
+}
+
+std::shared_ptr<void> AssetManager::Cached(AssetKind kind, const std::string& key) const {
+    if (auto r = retention_.find(kind); r != retention_.end()) {
+        auto it = r->second.shared.find(key);
+        return it == r->second.shared.end() ? nullptr : it->second.lock();
+    }
+    auto it = cache_.find(std::make_pair(kind, key));
+    return it == cache_.end() ? nullptr : it->second;
 }
 
 void AssetManager::LoadManifest() {
     entries_.clear();
-    cache_.clear();
+    ClearCache();
     std::set<fs::path> seen;
     for (const fs::path& root : roots_) {
         std::vector<fs::path> files;
@@ -223,15 +286,17 @@ std::shared_ptr<void> AssetManager::LoadNow(AssetKind kind, const std::string& k
     std::shared_ptr<void> asset;
     if (key.find("..") != std::string::npos || key.empty()) {
         err = "invalid asset key \"" + key + "\"";
-    } else if (auto cached = cache_.find(std::make_pair(kind, key)); cached != cache_.end()) {
-        return cached->second;
+    } else if (auto cached = Cached(kind, key)) {
+        if (auto r = retention_.find(kind); r != retention_.end()) Keep(r->second, key, cached);
+        return cached;
     } else if (const ManifestEntry* entry = Find(kind, key); !entry) {
         err = std::string("unknown ") + AssetKindName(kind) + " key \"" + key + "\"";
     } else if (auto loader = loaders_.find(kind); loader == loaders_.end()) {
         err = std::string("no loader for ") + AssetKindName(kind) + " assets";
     } else {
         asset = loader->second(*entry, Resolve(entry->file), err);
-        if (asset) cache_[std::make_pair(kind, key)] = asset;
+        if (asset && retention_.contains(kind)) Keep(retention_[kind], key, asset);
+        else if (asset) cache_[std::make_pair(kind, key)] = asset;
         else if (err.empty()) err = "load failed";
     }
     if (error) *error = err;

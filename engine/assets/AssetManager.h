@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -110,10 +111,21 @@ public:
     std::vector<std::filesystem::path> ListBuiltin(const std::string& folder) const;
     std::optional<std::string> ReadBuiltinText(const std::string& path) const;
 
+    /// The asset `key` of `kind` when it is in memory now, else null; never loads.
+    std::shared_ptr<void> Cached(AssetKind kind, const std::string& key) const;
+
+    /// Assets of `kind` are then shared by key only while something holds them, and the
+    /// most recently asked-for ones are kept besides, newest first, as long as their `bytes`
+    /// add up to at most `budgetBytes` (the newest always stays). Other kinds stay cached
+    /// until the cache is cleared.
+    void SetRetention(AssetKind kind, size_t budgetBytes, std::function<size_t(const void*)> bytes);
+    /// Bytes of the assets of `kind` that the retention keeps (0 for kinds without one).
+    size_t RetainedBytes(AssetKind kind) const;
+
     /// Completes the loads requested before this frame (engine phase 5).
     void Update();
     size_t PendingCount() const { return pending_.size(); }
-    void ClearCache() { cache_.clear(); }
+    void ClearCache();
 
 private:
     struct Request {
@@ -126,6 +138,22 @@ private:
     std::map<AssetKind, AssetLoader> loaders_;
     std::map<std::pair<AssetKind, std::string>, std::shared_ptr<void>, std::less<>> cache_;
     std::vector<Request> pending_;
+    /// Kinds held weakly, with their most recently asked-for assets kept up to a budget.
+    struct Retention {
+        size_t budget = 0;
+        std::function<size_t(const void*)> bytes;
+        struct Recent {
+            std::string key;
+            std::shared_ptr<void> asset;
+            size_t bytes = 0;
+        };
+        std::list<Recent> recent;                                               ///< newest first
+        std::map<std::string, std::list<Recent>::iterator, std::less<>> place;  ///< by key, into `recent`
+        size_t total = 0;
+        std::map<std::string, std::weak_ptr<void>, std::less<>> shared;
+    };
+    std::map<AssetKind, Retention> retention_;
+    void Keep(Retention& r, const std::string& key, const std::shared_ptr<void>& asset);
     AssetManager* previous_;
 };
 

@@ -207,6 +207,10 @@ bool SavePng(const Texture& texture, const std::string& path) {
 }
 
 void RegisterPictureLoader() {
+    AssetManager::Current().SetRetention(AssetKind::Picture, kPictureBudgetBytes, [](const void* picture) {
+        const auto* texture = static_cast<const Texture*>(picture);
+        return static_cast<size_t>(texture->Width()) * texture->Height() * sizeof(Rgba);
+    });
     AssetManager::Current().RegisterLoader(
         AssetKind::Picture,
         [](const ManifestEntry& entry, const std::filesystem::path& path, std::string& error) -> std::shared_ptr<void> {

@@ -20,7 +20,12 @@
 
 namespace veyra {
 
-/// Registers the picture loader on the current asset manager.
+/// Pixel bytes of pictures no one holds that stay decoded, the most recently asked-for
+/// first, so that a view opened again soon needs no second decode.
+inline constexpr size_t kPictureBudgetBytes = size_t{32} << 20;
+
+/// Registers the picture loader on the current asset manager. Pictures are shared by key
+/// while something holds them; beyond that only the budget above keeps them.
 void RegisterPictureLoader();
 
 /// Loads a PNG/JPG file into a texture; null with `error` set on failure.

@@ -15,18 +15,36 @@ void FitRectTo(RectTransform* rt, const Texture* texture) {
 }  // namespace
 
 bool Image::LoadSprite(const std::string& key) {
-    std::string error;
-    auto texture = AssetManager::Current().LoadNow<Texture>(key, &error);
-    if (!texture) {
-        LogError("Image " + gameObject()->Path() + ": cannot load picture \"" + key + "\": " + error);
+    AssetManager& assets = AssetManager::Current();
+    const bool invalid = key.empty() || key.find("..") != std::string::npos;
+    if (invalid || !assets.Find(AssetKind::Picture, key)) {
+        LogError("Image " + gameObject()->Path() + ": cannot load picture \"" + key +
+                 "\": " + (invalid ? "invalid asset key \"" : "unknown picture key \"") + key + "\"");
         return false;
     }
-    sprite = texture;
+    sprite = std::static_pointer_cast<Texture>(assets.Cached(AssetKind::Picture, key));
     spriteKey = key;
+    failedKey_.clear();
     return true;
 }
 
-void Image::SetNativeSize() { FitRectTo(Rect(), sprite.get()); }
+const std::shared_ptr<Texture>& Image::Sprite() const {
+    if (sprite || spriteKey.empty() || spriteKey == failedKey_) return sprite;
+    std::string error;
+    sprite = AssetManager::Current().LoadNow<Texture>(spriteKey, &error);
+    if (!sprite) {
+        failedKey_ = spriteKey;
+        LogError("Image " + gameObject()->Path() + ": cannot load picture \"" + spriteKey + "\": " + error);
+    }
+    return sprite;
+}
+
+void Image::OnDisable() {
+    // Only a picture that the key gives back again is let go.
+    if (sprite && !spriteKey.empty() && sprite->key == spriteKey) sprite.reset();
+}
+
+void Image::SetNativeSize() { FitRectTo(Rect(), Sprite().get()); }
 
 namespace {
 float Fill(float amount) { return amount < 0.0f ? 0.0f : amount > 1.0f ? 1.0f : amount; }
@@ -39,10 +57,6 @@ UiRect Image::QuadFor(const Texture* texture) const {
 }
 
 glm::vec4 Image::UvRect() const { return {0.0f, 0.0f, Fill(fillAmount), 1.0f}; }
-
-void Image::OnCreated() {
-    if (!spriteKey.empty() && !sprite) LoadSprite(spriteKey);
-}
 
 void Image::Reflect(FieldVisitor& f) {
     f.AssetKey("sprite", spriteKey, AssetKind::Picture);

@@ -29,7 +29,9 @@ void DrawQuad(const DrawContext& ctx, const glm::mat4& m, UiRect rect, glm::vec2
 
 void DrawGraphic(DrawContext& ctx, Graphic& g, float alpha) {
     RectTransform* rt = g.Rect();
-    if (!rt) return;
+    // Nothing of a see-through graphic shows (its outline takes its alpha too), so its
+    // picture is not asked for.
+    if (!rt || g.color.a * alpha <= 0.0f) return;
     auto source = g.MainTexture();
     const bool uploaded = ctx.Upload(source);
     if (!uploaded && !g.DrawsFlatColour()) return;

@@ -73,7 +73,7 @@ void ShowCloseUp(ItemType type) {
 void SizeIcon(GameObject* image) {
     Image* picture = image ? image->GetComponent<Image>() : nullptr;
     RectTransform* rect = GetRect(image);
-    if (!picture || !picture->sprite || !rect) return;
+    if (!picture || !picture->Sprite() || !rect) return;
     picture->SetNativeSize();
     rect->SetSize(ItemList::IconSize(rect->Rect().Size()));
 }

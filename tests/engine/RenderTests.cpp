@@ -104,6 +104,40 @@ TEST(RenderPicture, PngRoundTripThroughTheManifest) {
     EXPECT_NE(error.find("broken.png"), std::string::npos);
 }
 
+/// Pictures no one holds stay only while the newest of them fit the budget; held ones stay
+/// shared by key whatever the budget.
+TEST(RenderPicture, UnheldPicturesStayWhileTheNewestFitTheBudget) {
+    test::TempDir dir;
+    dir.Write("manifest.json", R"({"picture": {"A": {"size": [16, 16]}, "B": {"size": [16, 16]},
+        "C": {"size": [16, 16]}, "D": {"size": [16, 16]}, "Big": {"size": [64, 64]}}})");
+    Engine engine;
+    AssetManager& assets = engine.assets();
+    assets.SetRoots({dir.Path()});
+    assets.LoadManifest();
+    assets.SetRetention(AssetKind::Picture, 2 * 16 * 16 * 4, [](const void* p) {
+        auto* t = static_cast<const Texture*>(p);
+        return static_cast<size_t>(t->Width()) * t->Height() * 4;
+    });
+    auto held = assets.LoadNow<Texture>("A");
+    for (const char* key : {"B", "C", "D"}) ASSERT_TRUE(assets.LoadNow<Texture>(key));
+    auto cached = [&](const char* key) { return assets.Cached(AssetKind::Picture, key) != nullptr; };
+    EXPECT_EQ(assets.Cached(AssetKind::Picture, "A"), held);  // held: still shared, though past the budget
+    EXPECT_FALSE(cached("B"));
+    EXPECT_TRUE(cached("C"));
+    EXPECT_TRUE(cached("D"));
+    assets.LoadNow<Texture>("C");  // asked for again, so it outlives D
+    assets.LoadNow<Texture>("B");
+    EXPECT_TRUE(cached("C"));
+    EXPECT_FALSE(cached("D"));
+    EXPECT_EQ(assets.RetainedBytes(AssetKind::Picture), 2 * 16 * 16 * 4u);
+    // The newest stays even when it alone is over the budget.
+    assets.LoadNow<Texture>("Big");
+    EXPECT_TRUE(cached("Big"));
+    EXPECT_FALSE(cached("C"));
+    held.reset();
+    EXPECT_FALSE(cached("A"));
+}
+
 /// A small screen so that pixels are easy to name.
 struct RenderCanvas : ::testing::Test {
     void SetUp() override { Screen::SetSize(64, 64); }
@@ -138,6 +172,37 @@ TEST_F(RenderCanvas, AFilledPictureShowsOnlyItsLeftPart) {
     EXPECT_EQ(At(half, 25, 4).b, 0);
     bar->fillAmount = 0.0f;
     EXPECT_EQ(At(RenderOffscreen(64, 64), 2, 4).b, 0);
+}
+
+TEST_F(RenderCanvas, AKeyedPictureIsDecodedWhenFirstDrawnAndLetGoWhileSwitchedOff) {
+    test::TempDir dir;
+    dir.Write("manifest.json", R"({"picture": {"Red": {"size": [8, 8], "color": "#ff0000"}}})");
+    ui.engine.assets().SetRoots({dir.Path()});
+    ui.engine.assets().LoadManifest();
+    GameObject* red = MakeImage("Red", canvas, 8, 8, 16, 16);
+    ASSERT_TRUE(red->GetComponent<Image>()->LoadSprite("Red"));
+    GameObject* own = MakeImage("Own", canvas, 40, 40, 16, 16);
+    auto drawn = std::make_shared<Texture>(4, 4, Rgba{0, 255, 0, 255});  // made here, no key gives it back
+    own->GetComponent<Image>()->sprite = drawn;
+    GameObject* clear = MakeImage("Clear", canvas, 40, 8, 16, 16, {1, 1, 1, 0});
+    clear->GetComponent<Image>()->spriteKey = "Red";
+    clear->GetComponent<Image>()->sprite = nullptr;
+    auto decoded = [&] { return ui.engine.assets().Cached(AssetKind::Picture, "Red"); };
+    EXPECT_FALSE(decoded());
+    EXPECT_EQ(At(RenderOffscreen(64, 64), 12, 12), (Rgba{255, 0, 0, 255}));
+    EXPECT_TRUE(decoded());
+    EXPECT_FALSE(clear->GetComponent<Image>()->sprite);  // nothing of it shows, so it was not asked for
+
+    red->SetActive(false);
+    own->SetActive(false);
+    EXPECT_FALSE(red->GetComponent<Image>()->sprite);
+    EXPECT_EQ(own->GetComponent<Image>()->sprite, drawn);
+    red->SetActive(true);
+    own->SetActive(true);
+    Texture again = RenderOffscreen(64, 64);
+    EXPECT_EQ(At(again, 12, 12), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(At(again, 44, 44), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(red->GetComponent<Image>()->Sprite()->Width(), 8);
 }
 
 TEST_F(RenderCanvas, CanvasOrderAndTextureUpdates) {

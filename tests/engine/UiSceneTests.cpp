@@ -34,8 +34,8 @@ TEST(UiScene, FieldsFromAFile) {
     GameObject* dot = World::Current().FindPath("UICanvas/dot");
     ASSERT_TRUE(dot);
     auto* image = dot->GetComponent<Image>();
-    ASSERT_TRUE(image->sprite);
-    EXPECT_EQ(image->sprite->Width(), 8);
+    ASSERT_TRUE(image->Sprite());
+    EXPECT_EQ(image->Sprite()->Width(), 8);
     EXPECT_NEAR(image->color.a, 128 / 255.0f, 1e-3);
     EXPECT_EQ(GetRect(dot)->ScreenRect(), (UiRect{10, 20, 30, 40}));  // the headless screen is the reference size
     EXPECT_EQ(RaycastAll({15, 25}).front().tag, "Object");
