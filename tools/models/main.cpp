@@ -7,7 +7,7 @@
 //               "position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1],
 //               "color": "#c04040", "alpha": 1.0,
 //               "text": "A", "textColor": "#ffffff", "font": "NotoSansJP-VariableFont_wght",
-//               "textRow": 0.5, "textSize": 0.6,
+//               "textRow": 0.5, "textSize": 0.6, "textBold": false,
 //               "children": [...]}]}
 // Shapes: "box" (size x, y, z), "cylinder" and "prism" (n "sides", default 16 and 3, a
 // "radius" and a "height" along "axis" x, y or z), "quad" (size x, y, facing the viewer),
@@ -345,14 +345,19 @@ private:
         const float cellH = h * std::clamp(part.value("textSize", 0.6f), 0.01f, 1.0f);
         for (size_t i = 0; i < cells.size(); ++i) {
             if (cells[i].empty()) continue;
-            int size = std::max(8, static_cast<int>(std::min(cellH, cellW * 1.6f / cells[i].size())));
+            // A column's text is as high as the row lets it be, then fitted to the column.
+            const float cap = columns ? cellH : std::min(cellH, cellW * 1.6f / cells[i].size());
+            int size = std::max(8, static_cast<int>(cap));
             TTF_Font* font = Font(part.value("font", "NotoSansJP-VariableFont_wght"), size);
+            if (part.value("textBold", false)) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
             SDL_Surface* glyphs =
                 TTF_RenderUTF8_Blended(font, cells[i].c_str(), {byte(ink.r), byte(ink.g), byte(ink.b), 255});
             TTF_CloseFont(font);
             if (!glyphs) continue;
             // Shrink to fit the cell, keeping the text's aspect.
-            float fit = std::min({1.0f, (cellW * 0.9f) / glyphs->w, (columns ? cellH : h * 0.9f) / glyphs->h});
+            // Columns keep a clear gap between neighbours.
+            float fit = std::min(
+                {1.0f, (cellW * (columns ? 0.7f : 0.9f)) / glyphs->w, (columns ? cellH : h * 0.9f) / glyphs->h});
             SDL_Rect dst{0, 0, static_cast<int>(glyphs->w * fit), static_cast<int>(glyphs->h * fit)};
             dst.x = static_cast<int>(cellW * (i + 0.5f) - dst.w / 2.0f);
             dst.y = static_cast<int>(rowY - dst.h / 2.0f);
