@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -24,8 +25,7 @@ struct PlainWav {
 /// most effect files), which is far cheaper than opening a decoder per file. Nothing when
 /// the file is anything else, or shorter than its data chunk says; the general decoder
 /// then takes it.
-std::optional<PlainWav> FindPlainWav(const std::filesystem::path& path) {
-    if (path.extension() != ".wav") return std::nullopt;
+std::optional<PlainWav> ReadPlainWavHeader(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     auto u32 = [&](uint32_t& v) { return static_cast<bool>(in.read(reinterpret_cast<char*>(&v), 4)); };
@@ -62,6 +62,67 @@ std::optional<PlainWav> FindPlainWav(const std::filesystem::path& path) {
         }
     }
     return std::nullopt;
+}
+
+/// As ReadPlainWavHeader, from one read of the file's first bytes, which hold the whole
+/// header of nearly every WAV (the stream reader seeks and reads a few bytes at a time, a
+/// dozen system calls a file, for hundreds of clips at start-up). A header that runs past
+/// those bytes is left to the stream reader.
+std::optional<PlainWav> FindPlainWav(const std::filesystem::path& path) {
+    if (path.extension() != ".wav") return std::nullopt;
+    unsigned char head[1024];
+    size_t got = 0;
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        std::setvbuf(file, nullptr, _IONBF, 0);
+        got = std::fread(head, 1, sizeof head, file);
+        std::fclose(file);
+    } else {
+        return std::nullopt;
+    }
+    size_t at = 0;
+    bool past = false;  // a read ran past the bytes read: the stream reader decides
+    auto bytes = [&](void* out, size_t n) {
+        if (at + n > got) {
+            past = true;
+            return false;
+        }
+        std::memcpy(out, head + at, n);
+        at += n;
+        return true;
+    };
+    auto fallBack = [&]() -> std::optional<PlainWav> {
+        return past ? ReadPlainWavHeader(path) : std::nullopt;
+    };
+    char tag[4];
+    uint32_t size = 0;
+    if (!bytes(tag, 4) || std::memcmp(tag, "RIFF", 4) != 0 || !bytes(&size, 4) || !bytes(tag, 4) ||
+        std::memcmp(tag, "WAVE", 4) != 0)
+        return fallBack();
+    uint16_t format = 0, channels = 0, bits = 0;
+    uint32_t rate = 0;
+    bool haveFormat = false;
+    while (bytes(tag, 4) && bytes(&size, 4)) {
+        if (std::memcmp(tag, "fmt ", 4) == 0 && size >= 16) {
+            uint32_t byteRate = 0;
+            uint16_t align = 0;
+            if (!bytes(&format, 2) || !bytes(&channels, 2) || !bytes(&rate, 4) || !bytes(&byteRate, 4) ||
+                !bytes(&align, 2) || !bytes(&bits, 2))
+                return fallBack();
+            at += size - 16 + (size & 1);
+            haveFormat = true;
+        } else if (std::memcmp(tag, "data", 4) == 0) {
+            if (!haveFormat || format != 1 || bits != 16 || rate != AudioClip::kMixRate || (channels != 1 && channels != 2))
+                return std::nullopt;
+            PlainWav wav{static_cast<std::streamoff>(at), size / 2, channels};
+            std::error_code ec;
+            const auto length = std::filesystem::file_size(path, ec);
+            if (ec || length < static_cast<uintmax_t>(wav.offset) + wav.count * 2) return std::nullopt;
+            return wav;
+        } else {
+            at += size + (size & 1);
+        }
+    }
+    return fallBack();
 }
 
 /// Reads a plain WAV's samples in the mixer format. Straight into the result: a mono file
