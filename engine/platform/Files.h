@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,5 +81,24 @@ private:
 /// false. Pass an empty function to remove the hook. Tests only.
 using AtomicWriteFault = std::function<bool(const std::filesystem::path& temporary)>;
 void SetAtomicWriteFaultForTests(AtomicWriteFault fault);
+
+/// A file's bytes mapped read-only into memory: pages are read when first touched, so a
+/// reader that looks at parts of a large file (a font collection) makes no system call per
+/// read. Unmapped when the last holder lets go.
+class MappedFile {
+public:
+    /// Null when the file can't be opened or mapped (or is empty).
+    static std::shared_ptr<const MappedFile> Open(const std::filesystem::path& path);
+    ~MappedFile();
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    const void* Data() const { return data_; }
+    size_t Size() const { return size_; }
+
+private:
+    MappedFile(void* data, size_t size) : data_(data), size_(size) {}
+    void* data_;
+    size_t size_;
+};
 
 }  // namespace veyra

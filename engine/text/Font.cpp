@@ -1,12 +1,14 @@
 #include "engine/text/Font.h"
 
 #include <array>
+#include <climits>
 
 #include <SDL2/SDL_ttf.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetManager.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Files.h"
 
 namespace veyra {
 namespace fs = std::filesystem;
@@ -69,7 +71,16 @@ TTF_Font* Font::Open(int size, const std::string& language) {
     const int face = FaceFor(language);
     auto id = std::make_pair(face, size);
     if (auto it = open_.find(id); it != open_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(file_.c_str(), size, face);
+    // Each open parses the file's tables through a stream; from memory that stream makes
+    // no system calls (from the file it seeks and reads a few kilobytes at a time).
+    if (!mapTried_) {
+        mapTried_ = true;
+        mapped_ = MappedFile::Open(file_);
+    }
+    SDL_RWops* stream = mapped_ && mapped_->Size() <= static_cast<size_t>(INT_MAX)
+                            ? SDL_RWFromConstMem(mapped_->Data(), static_cast<int>(mapped_->Size()))
+                            : nullptr;
+    TTF_Font* font = stream ? TTF_OpenFontIndexRW(stream, 1, size, face) : TTF_OpenFontIndex(file_.c_str(), size, face);
     if (!font)
         LogError("Text: cannot open font " + file_.string() + " face " + std::to_string(face) + ": " + TTF_GetError());
     open_[id] = font;  // a failure is remembered too, so it is logged once

@@ -25,6 +25,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace veyra {
 
+class MappedFile;
+
 class Font {
 public:
     static constexpr AssetKind kKind = AssetKind::Font;
@@ -55,6 +57,9 @@ private:
     int defaultFace_;
     std::map<std::string, int> faces_;
     std::map<std::pair<int, int>, TTF_Font*> open_;  ///< (face, size) -> handle
+    /// The file in memory, shared by every face and size opened from it.
+    std::shared_ptr<const MappedFile> mapped_;
+    bool mapTried_ = false;
 };
 
 /// Starts SDL_ttf once per process; false (logged) when it can't.
