@@ -234,6 +234,36 @@ TEST_F(AudioFiles, PlainWavReaderMatchesTheGeneralDecoder) {
     EXPECT_EQ(direct->Frames(), tones::SynthEffect("itemGet").size());
 }
 
+TEST_F(AudioFiles, PlainWavHeadersWithMoreChunksBeforeTheSamples) {
+    // A chunk between the format and the samples: small, odd (padded), and so long that the
+    // header runs past the first read of the file.
+    const std::string tone = tones::MakeToneWav("itemGet", "SE");
+    WriteTone("a/plain.wav", "itemGet");
+    const auto reference = AudioClip::LoadFile(dir.Path() / "a/plain.wav");
+    ASSERT_TRUE(reference);
+    for (uint32_t extra : {0u, 101u, 700u, 3000u}) {
+        std::string bytes = tone.substr(0, 36);
+        if (extra) {
+            bytes += "LIST";
+            bytes.append(reinterpret_cast<const char*>(&extra), 4);
+            bytes += std::string(extra + (extra & 1), 'x');
+        }
+        bytes += tone.substr(36);
+        const std::string name = "a/chunks" + std::to_string(extra) + ".wav";
+        dir.Write(name, bytes);
+        auto clip = AudioClip::LoadFile(dir.Path() / name);
+        auto deferred = AudioClip::LoadFile(dir.Path() / name);
+        ASSERT_TRUE(clip && deferred) << extra;
+        EXPECT_EQ(clip->Frames(), reference->Frames()) << extra;
+        EXPECT_EQ(clip->Samples(), reference->Samples()) << extra;
+        // Taken by the plain reader, not the general decoder: the samples wait for first use.
+        std::filesystem::remove(dir.Path() / name);
+        LogCapture log;
+        EXPECT_EQ(deferred->Samples(), std::vector<int16_t>(reference->Samples().size(), 0)) << extra;
+        EXPECT_TRUE(log.Contains("Can't read the sound", LogKind::Error)) << extra;
+    }
+}
+
 TEST_F(AudioFiles, AWavIsReadOnFirstUseAndOneGoneByThenPlaysSilent) {
     WriteTone("a/tone.wav", "itemGet");
     auto clip = AudioClip::LoadFile(dir.Path() / "a/tone.wav");
