@@ -2,7 +2,9 @@
 /// The base of every behaviour attached to a GameObject. See Lifecycle.h for when each
 /// hook runs.
 
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
@@ -14,11 +16,14 @@ class Transform;
 class FieldVisitor;
 
 /// Declares a component's type name (used by the registry, scene files and error texts).
-#define VEYRA_COMPONENT(Type)                                        \
-public:                                                              \
-    static constexpr const char* kTypeName = #Type;                  \
-    const char* TypeName() const override { return kTypeName; }      \
-                                                                     \
+#define VEYRA_COMPONENT(Type)                                                           \
+public:                                                                                 \
+    static constexpr const char* kTypeName = #Type;                                     \
+    const char* TypeName() const override { return kTypeName; }                         \
+    uint8_t FrameHooks() const override {                                               \
+        return FrameHooksOf<decltype(&Type::Update), decltype(&Type::LateUpdate)>();    \
+    }                                                                                   \
+                                                                                        \
 private:
 
 class Component : public Object {
@@ -36,6 +41,18 @@ public:
     bool IsActiveAndEnabled() const;
 
     virtual const char* TypeName() const { return "Component"; }
+    /// Which of `Update` and `LateUpdate` the type has of its own (`kRunsUpdate`,
+    /// `kRunsLateUpdate`); the frame loop calls only those. `VEYRA_COMPONENT` fills it in;
+    /// a type without it is called for both.
+    static constexpr uint8_t kRunsUpdate = 1, kRunsLateUpdate = 2;
+    virtual uint8_t FrameHooks() const { return kRunsUpdate | kRunsLateUpdate; }
+    /// The hooks of a type whose `&T::Update` and `&T::LateUpdate` have types `U` and `L`:
+    /// members of `Component` itself are the empty defaults.
+    template <class U, class L>
+    static constexpr uint8_t FrameHooksOf() {
+        return (std::is_same_v<U, void (Component::*)()> ? 0 : kRunsUpdate) |
+               (std::is_same_v<L, void (Component::*)()> ? 0 : kRunsLateUpdate);
+    }
     /// Lower runs earlier, in every hook; the same value keeps creation order.
     virtual int ExecutionOrder() const { return 0; }
     /// Declares the fields that scene files may set (see Registry.h).

@@ -81,6 +81,7 @@ void World::OnComponentAdded(Component* c) {
     if (!components_.empty() && components_.back() && c->ExecutionOrder() < components_.back()->ExecutionOrder())
         needsSort_ = true;
     components_.push_back(c);
+    hooks_.push_back(c->FrameHooks());
     if (c->gameObject_->activeInHierarchy_) {
         std::vector<Component*> one{c};
         Wake(one, false);
@@ -197,6 +198,7 @@ void World::Teardown(GameObject* o) {
 void World::Unregister(Component* c) {
     if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c) {
         components_[c->worldIndex_] = nullptr;
+        hooks_[c->worldIndex_] = 0;
         needsCompact_ = true;
     }
 }
@@ -346,6 +348,7 @@ size_t World::ComponentCount() const {
 }
 
 void World::SortIfNeeded() {
+    const bool sorted = needsCompact_ || needsSort_;
     if (needsCompact_) {
         components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
         needsCompact_ = false;
@@ -355,6 +358,10 @@ void World::SortIfNeeded() {
         std::stable_sort(components_.begin(), components_.end(), ByOrder);
         for (size_t i = 0; i < components_.size(); ++i) components_[i]->worldIndex_ = i;
         needsSort_ = false;
+    }
+    if (hooks_.size() != components_.size() || sorted) {
+        hooks_.resize(components_.size());
+        for (size_t i = 0; i < components_.size(); ++i) hooks_[i] = components_[i] ? components_[i]->FrameHooks() : 0;
     }
 }
 
@@ -378,6 +385,7 @@ void World::RunStarts() {
 
 void World::RunUpdates() {
     for (size_t i = 0; i < components_.size(); ++i) {
+        if (!(hooks_[i] & Component::kRunsUpdate)) continue;
         Component* c = components_[i];
         if (c && c->started_ && c->enabled_ && !c->destroying_ && c->gameObject_->activeInHierarchy_) c->Update();
     }
@@ -385,6 +393,7 @@ void World::RunUpdates() {
 
 void World::RunLateUpdates() {
     for (size_t i = 0; i < components_.size(); ++i) {
+        if (!(hooks_[i] & Component::kRunsLateUpdate)) continue;
         Component* c = components_[i];
         if (c && c->started_ && c->enabled_ && !c->destroying_ && c->gameObject_->activeInHierarchy_) c->LateUpdate();
     }

@@ -108,6 +108,9 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::vector<Component*> components_;  ///< by execution order, then creation
+    /// `FrameHooks()` of each entry of `components_` (0 for a removed one), so that the frame
+    /// loops skip components that have no `Update` or `LateUpdate` without reading them.
+    std::vector<uint8_t> hooks_;
     bool needsSort_ = false;
     bool needsCompact_ = false;
     std::vector<Ref<Component>> pendingStart_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <set>
 
 #include <glm/gtx/matrix_decompose.hpp>
 #include <tiny_gltf.h>
@@ -301,7 +302,31 @@ std::shared_ptr<ModelAsset> LoadGltfFile(const std::filesystem::path& path, std:
     return asset;
 }
 
+namespace {
+/// Pixel bytes of the pictures that came with the model (each counted once).
+size_t ImageBytes(const ModelAsset& asset) {
+    std::set<const Texture*> seen;
+    size_t bytes = 0;
+    std::vector<const ModelNode*> open;
+    for (const ModelNode& root : asset.roots) open.push_back(&root);
+    while (!open.empty()) {
+        const ModelNode* node = open.back();
+        open.pop_back();
+        for (const auto& material : node->materials)
+            if (material && material->image && seen.insert(material->image.get()).second)
+                bytes += static_cast<size_t>(material->image->Width()) * material->image->Height() * sizeof(Rgba);
+        for (const ModelNode& child : node->children) open.push_back(&child);
+    }
+    return bytes;
+}
+}  // namespace
+
 void RegisterModelLoader() {
+    // The objects made from a model share its meshes and pictures, so an unheld model only
+    // needs keeping while it may be asked for again soon.
+    AssetManager::Current().SetRetention(AssetKind::Model, kModelBudgetBytes, [](const void* asset) {
+        return ImageBytes(*static_cast<const ModelAsset*>(asset));
+    });
     AssetManager::Current().RegisterLoader(
         AssetKind::Model,
         [](const ManifestEntry& entry, const std::filesystem::path& path, std::string& error) -> std::shared_ptr<void> {

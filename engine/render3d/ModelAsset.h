@@ -44,7 +44,12 @@ struct ModelAsset {
 /// Reads a glTF file. Null with `error` set when it cannot be read.
 std::shared_ptr<ModelAsset> LoadGltfFile(const std::filesystem::path& path, std::string& error);
 
-/// Registers the model loader with the current asset manager.
+/// Picture bytes of models no object was made from lately that stay loaded, the most
+/// recently asked-for first (see `AssetManager::SetRetention`).
+inline constexpr size_t kModelBudgetBytes = size_t{16} << 20;
+
+/// Registers the model loader with the current asset manager. Models are shared by key
+/// while something holds them; beyond that only the budget above keeps them.
 void RegisterModelLoader();
 
 }  // namespace veyra

@@ -104,6 +104,46 @@ TEST_F(LifecycleTest, OrderOfHooksAcrossASceneLoadAndFrames) {
     EXPECT_NE(std::find(calls.begin(), calls.end(), "h:Destroy"), calls.end());
 }
 
+/// Only updates late: the frame loop must tell it apart from `Probe` by its own hooks.
+class LateOnly : public Component {
+    VEYRA_COMPONENT(LateOnly)
+public:
+    void LateUpdate() override { g_calls.push_back("late-only"); }
+};
+/// Declares no type name of its own, so the loop calls it for both hooks.
+class Unnamed : public Component {
+public:
+    void Update() override { g_calls.push_back("unnamed"); }
+};
+class Quiet : public Component {
+    VEYRA_COMPONENT(Quiet)
+};
+
+TEST_F(LifecycleTest, EachTypeGetsTheFrameHooksItHasThroughRemovalsAndReordering) {
+    auto probe = [](GameObject* o, const char* label) { o->AddComponent<Probe>()->label = label; };
+    GameObject* a = GameObject::Create("a");
+    a->AddComponent<Quiet>();
+    probe(a, "p1");
+    GameObject* b = GameObject::Create("b");
+    b->AddComponent<LateOnly>();
+    b->AddComponent<Quiet>();
+    probe(b, "p2");
+    GameObject::Create("c")->AddComponent<Unnamed>();
+    engine.Frames(1);
+    Take();
+    engine.Frames(1);
+    EXPECT_EQ(Take(), (Calls{"p1:Update", "p2:Update", "unnamed", "p1:Late", "late-only", "p2:Late"}));
+    // A removal leaves a gap, an early component re-sorts the list: each keeps its hooks.
+    Destroy(a);
+    engine.Frames(1);
+    GameObject::Create("d")->AddComponent<EarlyProbe>()->label = "e";
+    b->AddComponent<Quiet>();
+    Take();
+    engine.Frames(2);
+    EXPECT_EQ(Take(), (Calls{"e:Start", "e:Update", "p2:Update", "unnamed", "e:Late", "late-only", "p2:Late",
+                             "e:Update", "p2:Update", "unnamed", "e:Late", "late-only", "p2:Late"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectsNeverWokenGetNoDestroyHook) {
     ASSERT_TRUE(engine.scenes().LoadSceneNow("A"));
     Take();
