@@ -136,7 +136,9 @@ private:
 };
 
 struct Converter {
-    const tinygltf::Model& model;
+    /// Not const: each image's decoded bytes are let go once copied, so that a model's
+    /// pictures are not held twice while it loads.
+    tinygltf::Model& model;
     std::string file;
     std::map<int, std::shared_ptr<const Texture>> images;
     std::map<int, std::shared_ptr<const Mesh>> meshes;
@@ -160,6 +162,7 @@ struct Converter {
                 }
                 texture->key = file + "#" + img.name;
                 texture->Apply();
+                std::vector<unsigned char>().swap(model.images[source].image);
             } else {
                 LogWarning(file + ": image " + std::to_string(source) + " is not 8-bit RGB(A); drawn untextured");
             }
