@@ -13,6 +13,9 @@ namespace fs = std::filesystem;
 namespace {
 AssetManager* g_current = nullptr;
 
+/// Keys name assets, never places: an empty key or one with ".." anywhere is refused.
+bool IsUnsafeKey(const std::string& key) { return key.empty() || key.find("..") != std::string::npos; }
+
 std::map<std::string, TreeExpander>& Expanders() {
     static std::map<std::string, TreeExpander> expanders;
     return expanders;
@@ -232,7 +235,7 @@ void AssetManager::LoadManifest() {
                         listed = value["file"].get<std::string>();
                     ManifestEntry entry{*kind, key, std::move(listed),
                                         std::make_shared<const nlohmann::json>(std::move(value)), manifestName};
-                    if (key.empty() || key.find("..") != std::string::npos) {
+                    if (IsUnsafeKey(key)) {
                         LogError("Asset manifest " + file.string() + ": unsafe key \"" + key + "\"");
                         continue;
                     }
@@ -281,23 +284,29 @@ void AssetManager::LoadAsync(AssetKind kind, const std::string& key, Callback ca
     pending_.push_back({kind, key, std::move(callback)});
 }
 
+std::string AssetManager::KeyError(AssetKind kind, const std::string& key) const {
+    if (IsUnsafeKey(key)) return "invalid asset key \"" + key + "\"";
+    if (!Find(kind, key)) return std::string("unknown ") + AssetKindName(kind) + " key \"" + key + "\"";
+    return {};
+}
+
 std::shared_ptr<void> AssetManager::LoadNow(AssetKind kind, const std::string& key, std::string* error) {
-    std::string err;
-    std::shared_ptr<void> asset;
-    if (key.find("..") != std::string::npos || key.empty()) {
-        err = "invalid asset key \"" + key + "\"";
-    } else if (auto cached = Cached(kind, key)) {
+    if (auto cached = IsUnsafeKey(key) ? nullptr : Cached(kind, key)) {
         if (auto r = retention_.find(kind); r != retention_.end()) Keep(r->second, key, cached);
         return cached;
-    } else if (const ManifestEntry* entry = Find(kind, key); !entry) {
-        err = std::string("unknown ") + AssetKindName(kind) + " key \"" + key + "\"";
-    } else if (auto loader = loaders_.find(kind); loader == loaders_.end()) {
-        err = std::string("no loader for ") + AssetKindName(kind) + " assets";
-    } else {
-        asset = loader->second(*entry, Resolve(entry->file), err);
-        if (asset && retention_.contains(kind)) Keep(retention_[kind], key, asset);
-        else if (asset) cache_[std::make_pair(kind, key)] = asset;
-        else if (err.empty()) err = "load failed";
+    }
+    std::string err = KeyError(kind, key);
+    std::shared_ptr<void> asset;
+    if (err.empty()) {
+        if (auto loader = loaders_.find(kind); loader == loaders_.end()) {
+            err = std::string("no loader for ") + AssetKindName(kind) + " assets";
+        } else {
+            const ManifestEntry& entry = *Find(kind, key);
+            asset = loader->second(entry, Resolve(entry.file), err);
+            if (asset && retention_.contains(kind)) Keep(retention_[kind], key, asset);
+            else if (asset) cache_[std::make_pair(kind, key)] = asset;
+            else if (err.empty()) err = "load failed";
+        }
     }
     if (error) *error = err;
     return asset;

@@ -96,6 +96,9 @@ public:
             if (cb) cb(s, std::static_pointer_cast<T>(a), e);
         });
     }
+    /// What stops `key` of `kind` from loading before any file is read: a key that is empty
+    /// or climbs out with "..", or one no manifest lists. "" when the key is fine.
+    std::string KeyError(AssetKind kind, const std::string& key) const;
     /// Loads now (cached). Null with `error` set on failure.
     std::shared_ptr<void> LoadNow(AssetKind kind, const std::string& key, std::string* error = nullptr);
     template <class T>

@@ -16,10 +16,8 @@ void FitRectTo(RectTransform* rt, const Texture* texture) {
 
 bool Image::LoadSprite(const std::string& key) {
     AssetManager& assets = AssetManager::Current();
-    const bool invalid = key.empty() || key.find("..") != std::string::npos;
-    if (invalid || !assets.Find(AssetKind::Picture, key)) {
-        LogError("Image " + gameObject()->Path() + ": cannot load picture \"" + key +
-                 "\": " + (invalid ? "invalid asset key \"" : "unknown picture key \"") + key + "\"");
+    if (std::string error = assets.KeyError(AssetKind::Picture, key); !error.empty()) {
+        LogError("Image " + gameObject()->Path() + ": cannot load picture \"" + key + "\": " + error);
         return false;
     }
     sprite = std::static_pointer_cast<Texture>(assets.Cached(AssetKind::Picture, key));
