@@ -1,6 +1,6 @@
 // The first room's walkthrough played headless by the real program, as CI plays it, in a
-// fresh save folder and with its `shot` lines left out: game seconds per wall second (goal:
-// at least 500) and the process's peak resident memory (goal: at most 120 MB). The baseline
+// fresh save folder and with its `shot` lines skipped (`--no-shots`): game seconds per wall
+// second (goal: at least 500) and the process's peak resident memory (goal: at most 120 MB). The baseline
 // of the same run is the program on the title scene alone for 60 game seconds: its speed
 // is the engine idling, its memory what any start costs.
 //
@@ -36,19 +36,6 @@ std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
     return words;
-}
-
-/// The script with every `include` put in place (paths relative to the including file) and
-/// every `shot` line left out.
-void Flatten(const fs::path& file, std::ostream& out) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot read " + file.string());
-    for (std::string line; std::getline(in, line);) {
-        const std::vector<std::string> w = Words(line);
-        if (!w.empty() && w[0] == "include" && w.size() == 2) Flatten(file.parent_path() / w[1], out);
-        else if (!w.empty() && w[0] == "shot") continue;
-        else out << line << '\n';
-    }
 }
 
 /// The options of a script's first line "# args: ...".
@@ -150,22 +137,13 @@ void BM_ProgramTitleAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_ProgramTitleAlone)->Iterations(1)->Repetitions(5)->UseManualTime()->Unit(benchmark::kSecond);
 
-/// A play script of tests/scripts, flattened and without its shots, by the program.
+/// A play script of tests/scripts, run by the program with its shots skipped.
 void BM_Walkthrough(benchmark::State& state, const char* script) {
     const fs::path file = kScripts / script;
     for (auto _ : state) {
-        state.PauseTiming();
-        fs::create_directories(Folder());
-        const fs::path flat = fs::temp_directory_path() / ("veyra-walkthrough-" + std::to_string(getpid()) + ".play");
-        {
-            std::ofstream out(flat);
-            Flatten(file, out);
-        }
         std::vector<std::string> args = ScriptArgs(file);
-        args.insert(args.end(), {"--script", flat.string()});
-        state.ResumeTiming();
+        args.insert(args.end(), {"--script", file.string(), "--no-shots"});
         const Run run = RunProgram(kScripts, args, Folder() / "run");
-        fs::remove(flat);
         if (!run.ok) {
             state.SkipWithError((std::string(script) + " failed: " + run.report).c_str());
             break;

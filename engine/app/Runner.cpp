@@ -31,6 +31,7 @@ std::string HelpText() {
            "  --lang L            system language: ja, en, zh-Hans, zh-Hant or ko\n"
            "  --script FILE       play the automation script FILE, then exit (non-zero on failure)\n"
            "  --shot-dir DIR      where the script's shots go (default: the save folder)\n"
+           "  --no-shots          the script's shot lines write nothing (for timing a script)\n"
            "  --progress FILE     seed the saved game state from FILE before the first scene\n"
            "  --screen WxH        window or offscreen size in pixels (e.g. 720x1280)\n"
            "  --screenshot FILE   run --seconds S (default 1), save the frame as a PNG, exit\n"
@@ -116,6 +117,7 @@ std::optional<RunOptions> ParseCommandLine(int argc, char** argv) {
         }
         else if (a == "--script") { auto v = value("a file"); if (!v) return std::nullopt; o.script = *v; }
         else if (a == "--shot-dir") { auto v = value("a folder"); if (!v) return std::nullopt; o.shotDir = *v; }
+        else if (a == "--no-shots") o.noShots = true;
         else if (a == "--progress") { auto v = value("a file"); if (!v) return std::nullopt; o.progress = *v; }
         else if (a == "--screen") {
             auto v = value("a size WxH");
@@ -226,6 +228,7 @@ int Run(const RunOptions& options, const RunHooks& hooks) {
     if (!options.script.empty()) {
         Player player(engine);
         player.SetShotFolder(options.shotDir);
+        player.SetShotsSkipped(options.noShots);
         ScriptResult result = Script::RunFile(player, options.script);
         if (!result.ok) {
             std::fprintf(stderr, "veyra: script failed\n%s\n", result.report.c_str());

@@ -20,6 +20,7 @@ struct RunOptions {
     std::string script;       ///< automation script to play
     std::string screenshot;   ///< save the last frame here
     std::string shotDir;      ///< where a script's `shot` writes (default: the private folder)
+    bool noShots = false;     ///< a script's `shot` lines write nothing
     std::string progress;     ///< a saved state the game seeds before the first scene
     int screenWidth = 0;      ///< window or offscreen size (0: the default)
     int screenHeight = 0;

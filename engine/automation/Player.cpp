@@ -322,6 +322,7 @@ std::string Player::CheckShotName(const std::string& name) {
 
 void Player::ShotInFolder(const std::string& name) {
     if (std::string why = CheckShotName(name); !why.empty()) throw PlayError(why);
+    if (skipShots_) return;
     std::filesystem::path folder = shotFolder_.empty() ? PrivateFolder() : std::filesystem::path(shotFolder_);
     std::filesystem::path file = folder / name;
     std::error_code ec;

@@ -85,6 +85,9 @@ public:
     /// the save file is), creating the folders it needs.
     void ShotInFolder(const std::string& name);
     void SetShotFolder(std::string folder) { shotFolder_ = std::move(folder); }
+    /// With `skip`, `ShotInFolder` still checks the name but draws and writes nothing (timing
+    /// a script without the cost of its screenshots).
+    void SetShotsSkipped(bool skip) { skipShots_ = skip; }
     /// What is wrong with a shot's file name, or "": it must be a relative path that stays
     /// inside the shot folder (no "..", not absolute).
     static std::string CheckShotName(const std::string& name);
@@ -114,6 +117,7 @@ private:
     std::vector<std::string> log_;
     int logListener_ = 0;
     std::string shotFolder_;
+    bool skipShots_ = false;
 };
 
 }  // namespace veyra

@@ -316,6 +316,16 @@ TEST_F(PlayTest, ShotsGoIntoTheShotFolderAndNeverLeaveIt) {
     EXPECT_FALSE(std::filesystem::exists("/tmp/veyra-shot.png"));
 }
 
+TEST_F(PlayTest, SkippedShotsWriteNothingButStillRefuseBadNames) {
+    test::TempDir shots;
+    play.SetShotFolder(shots.Path().string());
+    play.SetShotsSkipped(true);
+    ScriptResult result = Script::RunText(play, "shot a.png\n", "t.play");
+    EXPECT_TRUE(result.ok) << result.report;
+    EXPECT_FALSE(std::filesystem::exists(shots.Path() / "a.png"));
+    EXPECT_FALSE(Script::RunText(play, "shot ../b.png\n", "t.play").ok);
+}
+
 TEST_F(PlayTest, TheGameAddsCommandsAndExpectationsThatHelpLists) {
     std::vector<std::string> solved;
     Script::AddCommand({.name = "solve",
