@@ -29,6 +29,7 @@ PACKAGES=(
   libswscale-dev
   libtinygltf-dev
   make
+  ninja-build
   nlohmann-json3-dev
   pkg-config
 )

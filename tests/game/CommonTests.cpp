@@ -32,7 +32,7 @@ struct CommonTest : ::testing::Test {
         return n;
     }
 
-    test::TempDir saveDir;
+    veyra::test::TempDir saveDir;
     Engine engine;
     LogCapture log;
 };

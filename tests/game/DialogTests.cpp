@@ -78,8 +78,8 @@ struct DialogTest : ::testing::Test {
         engine.Frames(1);
     }
 
-    test::TempDir saves;
-    test::TempDir emptyRoot;
+    veyra::test::TempDir saves;
+    veyra::test::TempDir emptyRoot;
     Engine engine;
     LogCapture log;
     GameController* controller = nullptr;

@@ -50,8 +50,8 @@ struct FaderTest : ::testing::Test {
         engine.assets().LoadManifest();
     }
 
-    test::TempDir saves;
-    test::TempDir emptyRoot;
+    veyra::test::TempDir saves;
+    veyra::test::TempDir emptyRoot;
     Engine engine;
     LogCapture log;
     FadeManager* fader = nullptr;

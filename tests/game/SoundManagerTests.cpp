@@ -47,8 +47,8 @@ struct SoundTest : ::testing::Test {
         return n;
     }
 
-    test::TempDir saves;
-    test::TempDir assets;
+    veyra::test::TempDir saves;
+    veyra::test::TempDir assets;
     Engine engine;
     FakeMixer* fake = nullptr;
     LogCapture log;

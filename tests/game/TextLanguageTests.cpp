@@ -41,7 +41,7 @@ struct LanguageTest : ::testing::Test {
         return text;
     }
 
-    test::TempDir saveDir;
+    veyra::test::TempDir saveDir;
     Engine engine;
     LogCapture log;
     GameController* controller = nullptr;

@@ -87,7 +87,7 @@ struct TextShotTest : ::testing::Test {
         return ink;
     }
 
-    test::TempDir saveDir;
+    veyra::test::TempDir saveDir;
     Engine engine;
     GameController* controller = nullptr;
     SentenceManager* sentences = nullptr;

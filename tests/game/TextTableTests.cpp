@@ -90,7 +90,7 @@ struct CsvManagerTest : TableTest {
         manager = GameObject::Create("CsvManager")->AddComponent<CsvManager>();
     }
     static std::string First(CsvData* t) { return t->GetList("English")->front(); }
-    test::TempDir dir;
+    veyra::test::TempDir dir;
     CsvManager* manager = nullptr;
 };
 

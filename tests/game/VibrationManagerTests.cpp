@@ -14,7 +14,7 @@ namespace {
 
 struct VibrationTest : ::testing::Test {
     VibrationTest() { SetPrivateFolder(saves.Path()); }
-    test::TempDir saves;
+    veyra::test::TempDir saves;
     Engine engine;
     HeadlessDevice& device = Device::UseHeadless();
 };
