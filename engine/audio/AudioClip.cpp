@@ -21,53 +21,77 @@ struct PlainWav {
     int channels = 0;           ///< 1 or 2
 };
 
+/// The first bytes of a file, read at once, as a source for ParsePlainWavHeader. `past`
+/// tells that a read ran past them: the file itself must then decide.
+struct HeadBytes {
+    const unsigned char* data;
+    size_t size;
+    size_t at = 0;
+    bool past = false;
+    bool Read(void* out, size_t n) {
+        if (at + n > size) {
+            past = true;
+            return false;
+        }
+        std::memcpy(out, data + at, n);
+        at += n;
+        return true;
+    }
+    void Skip(size_t n) { at += n; }
+    std::streamoff At() const { return static_cast<std::streamoff>(at); }
+};
+
+/// A whole file as a source for ParsePlainWavHeader (seeks and reads a few bytes at a time).
+struct StreamBytes {
+    std::ifstream& in;
+    bool Read(void* out, size_t n) {
+        return static_cast<bool>(in.read(static_cast<char*>(out), static_cast<std::streamsize>(n)));
+    }
+    void Skip(size_t n) { in.seekg(static_cast<std::streamoff>(n), std::ios::cur); }
+    std::streamoff At() { return in.tellg(); }
+};
+
 /// Reads the header of a plain 16-bit PCM WAV at the mix rate (the placeholder tones and
-/// most effect files), which is far cheaper than opening a decoder per file. Nothing when
-/// the file is anything else, or shorter than its data chunk says; the general decoder
-/// then takes it.
-std::optional<PlainWav> ReadPlainWavHeader(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    auto u32 = [&](uint32_t& v) { return static_cast<bool>(in.read(reinterpret_cast<char*>(&v), 4)); };
+/// most effect files) from `source`, which is far cheaper than opening a decoder per file.
+/// Nothing when the file is anything else, or shorter than its data chunk says; the general
+/// decoder then takes it.
+template <class Source>
+std::optional<PlainWav> ParsePlainWavHeader(Source& source, const std::filesystem::path& path) {
     char tag[4];
     uint32_t size = 0;
-    if (!in.read(tag, 4) || std::memcmp(tag, "RIFF", 4) != 0 || !u32(size) || !in.read(tag, 4) ||
+    if (!source.Read(tag, 4) || std::memcmp(tag, "RIFF", 4) != 0 || !source.Read(&size, 4) || !source.Read(tag, 4) ||
         std::memcmp(tag, "WAVE", 4) != 0)
         return std::nullopt;
     uint16_t format = 0, channels = 0, bits = 0;
     uint32_t rate = 0;
     bool haveFormat = false;
-    while (in.read(tag, 4) && u32(size)) {
+    while (source.Read(tag, 4) && source.Read(&size, 4)) {
         if (std::memcmp(tag, "fmt ", 4) == 0 && size >= 16) {
             uint32_t byteRate = 0;
             uint16_t align = 0;
-            in.read(reinterpret_cast<char*>(&format), 2);
-            in.read(reinterpret_cast<char*>(&channels), 2);
-            u32(rate);
-            u32(byteRate);
-            in.read(reinterpret_cast<char*>(&align), 2);
-            in.read(reinterpret_cast<char*>(&bits), 2);
-            in.seekg(size - 16 + (size & 1), std::ios::cur);
+            if (!source.Read(&format, 2) || !source.Read(&channels, 2) || !source.Read(&rate, 4) ||
+                !source.Read(&byteRate, 4) || !source.Read(&align, 2) || !source.Read(&bits, 2))
+                return std::nullopt;
+            source.Skip(size - 16 + (size & 1));
             haveFormat = true;
         } else if (std::memcmp(tag, "data", 4) == 0) {
             if (!haveFormat || format != 1 || bits != 16 || rate != AudioClip::kMixRate || (channels != 1 && channels != 2))
                 return std::nullopt;
-            PlainWav wav{in.tellg(), size / 2, channels};
+            PlainWav wav{source.At(), size / 2, channels};
             std::error_code ec;
             const auto length = std::filesystem::file_size(path, ec);
             if (ec || wav.offset < 0 || length < static_cast<uintmax_t>(wav.offset) + wav.count * 2) return std::nullopt;
             return wav;
         } else {
-            in.seekg(size + (size & 1), std::ios::cur);
+            source.Skip(static_cast<size_t>(size) + (size & 1));
         }
     }
     return std::nullopt;
 }
 
-/// As ReadPlainWavHeader, from one read of the file's first bytes, which hold the whole
-/// header of nearly every WAV (the stream reader seeks and reads a few bytes at a time, a
-/// dozen system calls a file, for hundreds of clips at start-up). A header that runs past
-/// those bytes is left to the stream reader.
+/// ParsePlainWavHeader from one read of the file's first bytes, which hold the whole header
+/// of nearly every WAV (reading the file as a stream takes a dozen system calls a file, for
+/// hundreds of clips at start-up). A header that runs past those bytes is read from the file.
 std::optional<PlainWav> FindPlainWav(const std::filesystem::path& path) {
     if (path.extension() != ".wav") return std::nullopt;
     unsigned char head[1024];
@@ -79,50 +103,13 @@ std::optional<PlainWav> FindPlainWav(const std::filesystem::path& path) {
     } else {
         return std::nullopt;
     }
-    size_t at = 0;
-    bool past = false;  // a read ran past the bytes read: the stream reader decides
-    auto bytes = [&](void* out, size_t n) {
-        if (at + n > got) {
-            past = true;
-            return false;
-        }
-        std::memcpy(out, head + at, n);
-        at += n;
-        return true;
-    };
-    auto fallBack = [&]() -> std::optional<PlainWav> {
-        return past ? ReadPlainWavHeader(path) : std::nullopt;
-    };
-    char tag[4];
-    uint32_t size = 0;
-    if (!bytes(tag, 4) || std::memcmp(tag, "RIFF", 4) != 0 || !bytes(&size, 4) || !bytes(tag, 4) ||
-        std::memcmp(tag, "WAVE", 4) != 0)
-        return fallBack();
-    uint16_t format = 0, channels = 0, bits = 0;
-    uint32_t rate = 0;
-    bool haveFormat = false;
-    while (bytes(tag, 4) && bytes(&size, 4)) {
-        if (std::memcmp(tag, "fmt ", 4) == 0 && size >= 16) {
-            uint32_t byteRate = 0;
-            uint16_t align = 0;
-            if (!bytes(&format, 2) || !bytes(&channels, 2) || !bytes(&rate, 4) || !bytes(&byteRate, 4) ||
-                !bytes(&align, 2) || !bytes(&bits, 2))
-                return fallBack();
-            at += size - 16 + (size & 1);
-            haveFormat = true;
-        } else if (std::memcmp(tag, "data", 4) == 0) {
-            if (!haveFormat || format != 1 || bits != 16 || rate != AudioClip::kMixRate || (channels != 1 && channels != 2))
-                return std::nullopt;
-            PlainWav wav{static_cast<std::streamoff>(at), size / 2, channels};
-            std::error_code ec;
-            const auto length = std::filesystem::file_size(path, ec);
-            if (ec || length < static_cast<uintmax_t>(wav.offset) + wav.count * 2) return std::nullopt;
-            return wav;
-        } else {
-            at += size + (size & 1);
-        }
-    }
-    return fallBack();
+    HeadBytes first{head, got};
+    std::optional<PlainWav> wav = ParsePlainWavHeader(first, path);
+    if (wav || !first.past) return wav;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    StreamBytes whole{in};
+    return ParsePlainWavHeader(whole, path);
 }
 
 /// Reads a plain WAV's samples in the mixer format. Straight into the result: a mono file
