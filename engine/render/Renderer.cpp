@@ -21,9 +21,7 @@ void Free(SDL_Texture*& texture) {
     if (texture) SDL_DestroyTexture(texture);
     texture = nullptr;
 }
-}  // namespace
 
-namespace {
 /// The rows and columns of `pixels` (w x h, top row first) that hold any pixel not fully
 /// clear.
 PixelRect InkedRect(const std::vector<Rgba>& pixels, int w, int h) {
