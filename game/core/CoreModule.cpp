@@ -19,6 +19,7 @@
 #include "game/core/GameClear.h"
 #include "game/core/GameController.h"
 #include "game/core/HelloRoom.h"
+#include "game/core/HintManager.h"
 #include "game/core/ItemManager.h"
 #include "game/core/ItemSeams.h"
 #include "game/core/LineAt.h"
@@ -35,6 +36,7 @@ void RegisterCoreComponents() {
     ComponentRegistry::Register<ConditionManager>();
     ComponentRegistry::Register<ItemManager>();
     ComponentRegistry::Register<BonusManager>();
+    ComponentRegistry::Register<HintManager>();
     ComponentRegistry::Register<SoundManager>();
     ComponentRegistry::Register<ActionManager>();
     // Text tables, language and the controller.
@@ -62,6 +64,9 @@ void RegisterCoreComponents() {
     ComponentRegistry::Register<HelloPickup>();
     ComponentRegistry::Register<HelloDropTarget>();
     ComponentRegistry::Register<HelloItemIcon>();
+
+    // The hint buttons' reward: the current hint, or its answer.
+    GameController::showNextHint = &HintManager::ShowNextHint;
 
     ItemSeams& seams = GetItemSeams();
     seams.touchBlock = &Common::TouchBlockWithTime;
