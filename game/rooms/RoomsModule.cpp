@@ -22,7 +22,7 @@
 #include "game/rooms/ItemSprite.h"
 #include "game/rooms/MessageFrame.h"
 #include "game/rooms/MiniGameManager.h"
-#include "game/rooms/PlaceholderOpening.h"
+#include "game/rooms/Opening.h"
 #include "game/rooms/Placeholders.h"
 #include "game/rooms/TutorialSentence.h"
 
@@ -84,7 +84,8 @@ void RegisterRoomsComponents() {
     ComponentRegistry::Register<GameManager3>();
     ComponentRegistry::Register<GameManager4>();
     ComponentRegistry::Register<MiniGameManager>();
-    ComponentRegistry::Register<PlaceholderOpening>();
+    ComponentRegistry::Register<Opening>();
+    ComponentRegistry::Register<Opening2>();
     ComponentRegistry::Register<ItemList>();
     ComponentRegistry::Register<Draggable>();
     ComponentRegistry::Register<DragObject>();

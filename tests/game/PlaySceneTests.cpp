@@ -103,17 +103,6 @@ TEST_F(PlayScene, FirstAndLaterVisitsOfEachScene) {
     }
 }
 
-TEST_F(PlayScene, OpeningStandInEndsOnATap) {
-    Open("GameScene2");
-    engine.Frames(1);
-    Play().Tap("TopCanvas/_opening");
-    engine.Frames(1);
-    EXPECT_TRUE(Flag(ConditionType::Opening2));
-    EXPECT_TRUE(Shown("HeaderCanvas/_headerPanel"));
-    EXPECT_EQ(Music(), "1-2");
-    EXPECT_FALSE(Play().FindIfAny("TopCanvas/_opening"));
-}
-
 TEST_F(PlayScene, TurnsAndRefusedPushes) {
     struct Case {
         const char* scene;
