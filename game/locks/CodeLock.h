@@ -78,6 +78,7 @@ public:
     bool CanMix() override { return false; }
 
     const LockRow& Row() const { return row_; }
+    const LockForm& Form() const { return form_; }
     LockStyle Style() const { return form_.style; }
     /// The checked answer, or null when the lock is unsolvable.
     const LockAnswer* Answer() const { return answer_ ? &*answer_ : nullptr; }

@@ -31,8 +31,19 @@ const LockForm kFirstRoom[] = {
     {"ToolboxInput4", S::PressWindow, 6, 3, {0, 0, 0, 0, 0, 2}},
 };
 
+const LockForm kTemplates[] = {
+    {"SampleInput", S::PictureDials, 4, 4, {}},
+    {"SampleInputArray", S::PressWindow, 5, 5, {}},
+    {"SampleInputNumber", S::DigitDials, 4, 10, {}},
+    {"SampleStrInput", S::LetterDials, 4, 4, {}},
+};
+
 bool IsCapital(const std::string& s) {
     return s.size() == 1 && s[0] >= 'A' && s[0] <= 'Z';
+}
+
+bool IsSmall(const std::string& s) {
+    return s.size() == 1 && s[0] >= 'a' && s[0] <= 'z';
 }
 
 bool IsColour(const std::string& s) {
@@ -63,9 +74,14 @@ std::span<const LockForm> FirstRoomLockForms() {
     return kFirstRoom;
 }
 
+std::span<const LockForm> TemplateLockForms() {
+    return kTemplates;
+}
+
 const LockForm* FindLockForm(std::string_view lock) {
-    for (const LockForm& f : kFirstRoom)
-        if (f.lock == lock) return &f;
+    for (std::span<const LockForm> forms : {std::span<const LockForm>(kFirstRoom), TemplateLockForms()})
+        for (const LockForm& f : forms)
+            if (f.lock == lock) return &f;
     return nullptr;
 }
 
@@ -75,21 +91,27 @@ std::string CheckAnswer(const LockForm& form, const LockAnswer& a) {
     if (length != static_cast<size_t>(form.length))
         return "the answer has " + std::to_string(length) + " entries, the lock takes " + std::to_string(form.length);
     if (letters) {
+        // Letter dials may step through small letters (from "a"); a word is in capitals.
+        const bool small = form.style == S::LetterDials && !a.alphabet.empty() && IsSmall(a.alphabet.front());
+        auto fits = [&](const std::string& l) { return small ? IsSmall(l) : IsCapital(l); };
+        const char* kind = small ? "\" is not a small letter" : "\" is not a capital letter";
         for (const std::string& l : a.letters)
-            if (!IsCapital(l)) return "\"" + l + "\" is not a capital letter";
+            if (!fits(l)) return "\"" + l + kind;
         if (form.style == S::LetterDials) {
             if (a.alphabet.size() != static_cast<size_t>(form.values))
                 return "the dials need " + std::to_string(form.values) + " letters";
             for (size_t i = 0; i < a.alphabet.size(); ++i) {
-                if (!IsCapital(a.alphabet[i])) return "\"" + a.alphabet[i] + "\" is not a capital letter";
+                if (!fits(a.alphabet[i])) return "\"" + a.alphabet[i] + kind;
                 if (std::find(a.alphabet.begin(), a.alphabet.begin() + i, a.alphabet[i]) != a.alphabet.begin() + i)
                     return "the letter " + a.alphabet[i] + " is listed twice";
             }
-            if (a.alphabet.front() != "A") return "the letter list must start with A";
+            if (a.alphabet.front() != (small ? "a" : "A"))
+                return std::string("the letter list must start with ") + (small ? "a" : "A");
             for (const std::string& l : a.letters)
                 if (std::find(a.alphabet.begin(), a.alphabet.end(), l) == a.alphabet.end())
                     return "the letter " + l + " is not on the dials";
-            if (std::all_of(a.letters.begin(), a.letters.end(), [&](const std::string& l) { return l == "A"; }))
+            if (std::all_of(a.letters.begin(), a.letters.end(),
+                            [&](const std::string& l) { return l == a.alphabet.front(); }))
                 return "the answer equals the default entry";
         }
         return "";

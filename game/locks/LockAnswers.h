@@ -77,7 +77,9 @@ struct LockAnswer {
 
 /// The forms of the first room's fifteen locks.
 std::span<const LockForm> FirstRoomLockForms();
-/// The form of a lock class by name, or null.
+/// The forms of the template lock panels (their answers: the file's section "Templates").
+std::span<const LockForm> TemplateLockForms();
+/// The form of a lock class by name (a room's lock or a template), or null.
 const LockForm* FindLockForm(std::string_view lock);
 
 /// What is wrong with `answer` for `form` ("" when it fits): length, ranges, letter list,

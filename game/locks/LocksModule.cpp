@@ -15,8 +15,11 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/locks/FirstRoomLocks.h"
+#include "game/locks/LockTemplates.h"
 #include "game/locks/PcInput1.h"
 #include "game/locks/RotaryDialSafe.h"
+#include "game/rooms/GameSprite.h"
+#include "game/rooms/PlaySceneManager.h"
 
 namespace veyra::game {
 
@@ -34,7 +37,7 @@ std::string StablePath(const GameObject* o) {
     return path;
 }
 
-/// The lock view by class name or manager field.
+/// The lock view by class name or manager field (a template panel: by its object's name).
 CodeLock* FindLock(const std::string& name) {
     const LockRow* row = FindLockRow(name);
     GameObject* view = CodeLock::FindView(row ? row->Field() : name);
@@ -73,9 +76,9 @@ void Solve(Player& player, const std::vector<std::string>& args) {
     if (auto it = Solvers().find(lockName); it != Solvers().end()) return it->second(player, lockName);
     CodeLock* lock = FindLock(lockName);
     if (!lock) throw PlayError("expected the lock view " + lockName + ", found none");
-    std::optional<LockAnswer> answer = LockAnswers::Load(GameController::GAME_SCENE1, lock->Row().lock);
+    const LockAnswer* answer = lock->Answer();
     if (!answer) throw PlayError("expected an answer for " + lockName + " in the answer file, found none");
-    const LockForm& form = *FindLockForm(lock->Row().lock);
+    const LockForm& form = lock->Form();
     std::vector<Ref<GameObject>> controls = lock->_buttons;
     auto controlAt = [&](const std::string& name) {
         for (const Ref<GameObject>& c : controls)
@@ -178,6 +181,22 @@ void Dial(Player& player, const std::vector<std::string>& args) {
     }
 }
 
+/// Shows the view at PATH as a push does: through the scene's manager where it has one,
+/// else on its own (the lock bench), with `Load` on a view that has started before.
+void PushView(Player& player, const std::vector<std::string>& args) {
+    player.UntilIdle();
+    GameObject* view = player.Find(args[0]);
+    GameSprite* sprite = view ? view->GetComponent<GameSprite>() : nullptr;
+    if (!sprite) throw PlayError("expected a view at " + args[0] + ", found " + (view ? "no view on it" : "nothing"));
+    if (PlaySceneManager* manager = PlaySceneManager::Current()) {
+        manager->ShowSprite(view);
+    } else {
+        view->SetActive(true);
+        if (sprite->init) sprite->Load();
+    }
+    player.Frames(1);
+}
+
 std::string CheckAngles(const std::vector<std::string>& args) {
     for (size_t i = 1; i < args.size(); ++i) {
         char* end = nullptr;
@@ -189,7 +208,9 @@ std::string CheckAngles(const std::vector<std::string>& args) {
 
 }  // namespace
 
-void AddLockSolver(const std::string& lock, LockSolver solver) { Solvers()[lock] = std::move(solver); }
+void AddLockSolver(const std::string& lock, LockSolver solver) {
+    Solvers()[lock] = std::move(solver);
+}
 
 void RegisterLocksComponents() {
     ComponentRegistry::Register<SafeInput2>();
@@ -209,6 +230,10 @@ void RegisterLocksComponents() {
     ComponentRegistry::Register<LockerLeftInput3>();
     ComponentRegistry::Register<LockerInputRight3>();
     ComponentRegistry::Register<FanInput4>();
+    ComponentRegistry::Register<SampleInput>();
+    ComponentRegistry::Register<SampleInputArray>();
+    ComponentRegistry::Register<SampleInputNumber>();
+    ComponentRegistry::Register<SampleStrInput>();
     Script::AddCommand({
         .name = "solve",
         .minArgs = 1,
@@ -216,7 +241,8 @@ void RegisterLocksComponents() {
         .usage = "solve LOCK",
         .description = "enters the lock's answer from the answer file by tapping its controls",
         .check = [](const std::vector<std::string>& a) -> std::string {
-            return FindLockForm(a[0]) || FindLockRow(a[0]) || Solvers().count(a[0]) ? "" : "no lock class named " + a[0];
+            return FindLockForm(a[0]) || FindLockRow(a[0]) || Solvers().count(a[0]) ? ""
+                                                                                    : "no lock class named " + a[0];
         },
         .run = &Solve,
     });
@@ -228,6 +254,14 @@ void RegisterLocksComponents() {
         .description = "turns the 3D needle PATH to each angle in turn by a drag about its pivot and lets go",
         .check = &CheckAngles,
         .run = &Dial,
+    });
+    Script::AddCommand({
+        .name = "push",
+        .minArgs = 1,
+        .maxArgs = 1,
+        .usage = "push PATH",
+        .description = "shows the view at PATH as its opener would (through the scene's manager, if it has one)",
+        .run = &PushView,
     });
     Script::AddWordExpansion("answer", &ExpandAnswer);
 }

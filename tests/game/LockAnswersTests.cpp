@@ -66,6 +66,8 @@ TEST_F(LockAnswersTest, FormsRefuseWhatDoesNotFit) {
     auto word = *FindLockForm("PcInput1");
     auto rotary = *FindLockForm("SafeInput2");
     const std::vector<std::string> six = {"A", "E", "L", "M", "P", "T"};
+    auto small = *FindLockForm("SampleStrInput");
+    const std::vector<std::string> abcd = {"a", "b", "c", "d"};
     struct Case {
         const char* what;
         LockForm form;
@@ -86,6 +88,8 @@ TEST_F(LockAnswersTest, FormsRefuseWhatDoesNotFit) {
         {"letters not starting with A", letters, Letters({"L", "E", "M", "P"}, {"E", "A", "L", "M", "P", "T"})},
         {"a letter listed twice", letters, Letters({"L", "A", "M", "P"}, {"A", "L", "L", "M", "P", "T"})},
         {"letters at their default", letters, Letters({"A", "A", "A", "A"}, six)},
+        {"a capital on small-letter dials", small, Letters({"c", "A", "d", "b"}, abcd)},
+        {"small letters at their default", small, Letters({"a", "a", "a", "a"}, abcd)},
         {"six-letter word", word, Letters({"L", "A", "N", "T", "E", "R"})},
         {"lower-case word", word, Letters({"l", "A", "N", "T", "E", "R", "N"})},
         {"angle off the steps", rotary, Values({108, 0, 250, 36, 324, 180, 72})},
@@ -98,6 +102,7 @@ TEST_F(LockAnswersTest, FormsRefuseWhatDoesNotFit) {
     EXPECT_EQ(CheckAnswer(blank, Values({8, 0, 1})), "");
     EXPECT_EQ(CheckAnswer(toolbox, Values({3, 1, 2, 2, 3, 1})), "");
     EXPECT_EQ(CheckAnswer(digits, Values({9, 0, 0})), "");
+    EXPECT_EQ(CheckAnswer(small, Letters({"c", "a", "d", "b"}, abcd)), "");
 }
 
 TEST_F(LockAnswersTest, CluesAndControlsTellTheAnswersApart) {
