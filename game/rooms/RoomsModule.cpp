@@ -1,7 +1,10 @@
 #include "game/rooms/RoomsModule.h"
 
 #include "engine/assets/AssetManager.h"
+#include "engine/automation/Player.h"
+#include "engine/automation/Script.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -20,6 +23,7 @@
 #include "game/rooms/GameSprite.h"
 #include "game/rooms/ItemList.h"
 #include "game/rooms/ItemSprite.h"
+#include "game/rooms/Memo.h"
 #include "game/rooms/MessageFrame.h"
 #include "game/rooms/MiniGameManager.h"
 #include "game/rooms/Opening.h"
@@ -61,7 +65,15 @@ void ConnectSeams() {
         if (!key.empty()) AssetManager::Current().LoadAsync<Texture>(key, nullptr);
     };
 
-    // The model viewer reads the bar's drag, the current room view and the navigation buttons.
+    GameController::showMemo = [](GameObject* memo) {
+        if (Memo* pad = memo ? memo->GetComponent<Memo>() : nullptr)
+            pad->Show();
+        else
+            LogWarning("GameController::ShowMemo: the scene's manager holds no memo pad");
+    };
+
+    // The model viewer reads the bar's drag, the memo pad, the current room view and the
+    // navigation buttons.
     ViewerSeams& viewer = GetViewerSeams();
     viewer.slotMoving = [] { return Draggable::isMoving; };
     viewer.currentViewName = [] {
@@ -69,10 +81,46 @@ void ConnectSeams() {
         GameObject* current = controller ? controller->GetCurrentObject() : nullptr;
         return current ? current->name : std::string();
     };
+    viewer.memoOpen = [] { return Memo::flg; };
     viewer.hiddenButtons = [](float seconds) {
         if (GameController* controller = World::Current().FindFirst<GameController>(true))
             controller->HiddenButtons(seconds);
     };
+}
+
+/// `expect memo X Y ink|blank`: a pixel of the memo pad's sheet.
+void RegisterMemoScripts() {
+    Script::AddExpectation({
+        .name = "memo",
+        .minArgs = 3,
+        .maxArgs = 3,
+        .usage = "expect memo X Y ink|blank",
+        .description = "the memo pad's sheet pixel at (X, Y), from its bottom left, is pencil white or blank",
+        .check = [](const std::vector<std::string>& a) -> std::string {
+            for (size_t i = 0; i < 2; ++i) try {
+                    (void)std::stoi(a[i]);
+                } catch (...) {
+                    return "expected a whole number, found " + a[i];
+                }
+            return a[2] == "ink" || a[2] == "blank" ? "" : "expected ink or blank, found " + a[2];
+        },
+        .run =
+            [](Player&, const std::vector<std::string>& a) {
+                Memo* pad = Memo::instance();
+                if (!pad || !pad->m_texture) throw PlayError("expected a memo pad with its sheet, found none");
+                const int x = std::stoi(a[0]), y = std::stoi(a[1]);
+                const Texture& sheet = *pad->m_texture;
+                if (x < 0 || y < 0 || x >= sheet.Width() || y >= sheet.Height())
+                    throw PlayError("expected a pixel of the " + std::to_string(sheet.Width()) + " x " +
+                                    std::to_string(sheet.Height()) + " sheet, found (" + a[0] + ", " + a[1] + ")");
+                const Rgba p = sheet.GetPixel(x, y);
+                const Rgba want = a[2] == "ink" ? Memo::ToRgba(Memo::kPencilColor) : Memo::ToRgba(Memo::kSheetColor);
+                if (!(p == want))
+                    throw PlayError("expected the pixel (" + a[0] + ", " + a[1] + ") " + a[2] + ", found rgba(" +
+                                    std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) +
+                                    ", " + std::to_string(p.a) + ")");
+            },
+    });
 }
 
 }  // namespace
@@ -90,6 +138,7 @@ void RegisterRoomsComponents() {
     ComponentRegistry::Register<Draggable>();
     ComponentRegistry::Register<DragObject>();
     ComponentRegistry::Register<MessageFrame>();
+    ComponentRegistry::Register<Memo>();
     ComponentRegistry::Register<ItemSprite>();
     ComponentRegistry::Register<PlaceholderView>();
     ComponentRegistry::Register<PlaceholderHotspot>();
@@ -108,6 +157,7 @@ void RegisterRoomsComponents() {
     GameController::RegisterRoomManager(GameController::MINI_GAME_SCENE,
                                         []() -> RoomManager* { return MiniGameManager::instance(); });
     ConnectSeams();
+    RegisterMemoScripts();
 }
 
 }  // namespace veyra::game
