@@ -18,6 +18,7 @@
 #include "game/locks/LockTemplates.h"
 #include "game/locks/PcInput1.h"
 #include "game/locks/RotaryDialSafe.h"
+#include "game/locks/TypewriterText.h"
 #include "game/rooms/GameSprite.h"
 #include "game/rooms/PlaySceneManager.h"
 
@@ -213,6 +214,7 @@ void AddLockSolver(const std::string& lock, LockSolver solver) {
 }
 
 void RegisterLocksComponents() {
+    ComponentRegistry::Register<TypewriterText>();
     ComponentRegistry::Register<SafeInput2>();
     ComponentRegistry::Register<SafeInput8>();
     ComponentRegistry::Register<LockerInput1_1>();

@@ -56,7 +56,9 @@ void OpeningBase::Reflect(FieldVisitor& f) {
     f.Field(VEYRA_FIELD(fan3), Binding::Optional);
 }
 
-void OpeningBase::OnCreated() { gameObject()->SetActive(false); }
+void OpeningBase::OnCreated() {
+    gameObject()->SetActive(false);
+}
 
 void OpeningBase::OnStarted() {
     const std::array<int, 4> sentences = Sentences();

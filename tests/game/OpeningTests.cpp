@@ -169,7 +169,8 @@ TEST_F(OpeningTest, FanShowsItsTwoFramesThenNeither) {
     Open("GameScene3");
     auto& opening = *Object("TopCanvas/_opening")->GetComponent<Opening>();
     const std::string fan = "TopCanvas/_opening/_image1/";
-    const std::pair<bool, bool> frames[] = {{true, false}, {false, true}, {false, false}, {false, false}, {true, false}};
+    const std::pair<bool, bool> frames[] = {
+        {true, false}, {false, true}, {false, false}, {false, false}, {true, false}};
     for (const auto& [two, three] : frames) {
         opening.FanAction();
         EXPECT_EQ(Shown(fan + "fan2"), two);
