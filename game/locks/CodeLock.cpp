@@ -16,6 +16,7 @@
 #include "game/core/VibrationManager.h"
 #include "game/locks/LockContainer.h"
 #include "game/rooms/GameManager.h"
+#include "game/rooms/PlaySceneManager.h"
 
 namespace veyra::game {
 
@@ -40,7 +41,7 @@ void CodeLock::PressFeedback() {
 
 CodeLock::CodeLock(LockRow row) : row_(std::move(row)) {
     if (const LockForm* form = FindLockForm(row_.lock)) form_ = *form;
-    if (*row_.lock) answer_ = LockAnswers::Load(GameController::GAME_SCENE1, row_.lock);
+    if (*row_.lock) answer_ = LockAnswers::Load(row_.scene, row_.lock);
     _defaultList = form_.DefaultEntry();
     _currentList = _defaultList;
 }
@@ -244,7 +245,7 @@ bool CodeLock::IsCorrect() const {
     if (form_.style == LockStyle::LetterDials) {
         for (int i = 0; i < form_.length; ++i)
             if (TextOf(_currentList[i]) != answer_->letters[i]) return false;
-    } else if (_currentList != answer_->values) {
+    } else if (_currentList != answer_->values && (answer_->values2.empty() || _currentList != answer_->values2)) {
         return false;
     }
     return PrerequisiteHolds();
@@ -295,7 +296,7 @@ void CodeLock::CloseLayer() {
         else
             container->OpenAction(row_.operation);
     }
-    if (GameManager* manager = GameManager::instance()) manager->CloseObject(1);
+    if (PlaySceneManager* manager = PlaySceneManager::Current()) manager->CloseObject(1);
 }
 
 }  // namespace veyra::game

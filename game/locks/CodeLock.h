@@ -30,6 +30,8 @@ namespace veyra::game {
 /// The variation points of one lock class.
 struct LockRow {
     const char* lock = "";
+    /// The scene whose answers hold the lock's entry.
+    const char* scene = "GameScene";
     /// The scene manager's field (the view's object name); empty: named like the class.
     const char* field = "";
     /// Completed on success; `Not` for locks whose parent's sequence completes it.

@@ -5,6 +5,7 @@
 #include "game/core/ItemManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/VibrationManager.h"
+#include "game/locks/BonusStageLocks.h"
 
 namespace veyra::game {
 
@@ -80,12 +81,6 @@ const std::vector<LockRow>& Rows() {
     return rows;
 }
 
-const LockRow& RowOf(std::string_view lock) {
-    static const LockRow none;
-    const LockRow* row = FindLockRow(lock);
-    return row ? *row : none;
-}
-
 }  // namespace
 
 std::span<const LockRow> FirstRoomLockRows() {
@@ -93,29 +88,36 @@ std::span<const LockRow> FirstRoomLockRows() {
 }
 
 const LockRow* FindLockRow(std::string_view lock) {
-    for (const LockRow& row : Rows())
-        if (lock == row.lock || lock == row.Field()) return &row;
+    for (std::span<const LockRow> rows : {FirstRoomLockRows(), BonusStageLockRows()})
+        for (const LockRow& row : rows)
+            if (lock == row.lock || lock == row.Field()) return &row;
     return nullptr;
 }
 
-LockerInput1_1::LockerInput1_1() : CodeLock(RowOf("LockerInput1_1")) {}
-LockerInput1_2::LockerInput1_2() : CodeLock(RowOf("LockerInput1_2")) {}
-LockerInput1_3::LockerInput1_3() : CodeLock(RowOf("LockerInput1_3")) {}
-LockerInput2::LockerInput2() : CodeLock(RowOf("LockerInput2")) {}
-DrawerInput3::DrawerInput3() : CodeLock(RowOf("DrawerInput3")) {}
-LockerInputRight3::LockerInputRight3() : CodeLock(RowOf("LockerInputRight3")) {}
-FanInput4::FanInput4() : CodeLock(RowOf("FanInput4")) {}
-LockerInput4::LockerInput4() : CodeLock(RowOf("LockerInput4")) {}
-LockerInput4_4::LockerInput4_4() : CodeLock(RowOf("LockerInput4_4")) {}
-ToolboxInput4::ToolboxInput4() : CodeLock(RowOf("ToolboxInput4")) {}
+const LockRow& LockRowOf(std::string_view lock) {
+    static const LockRow none;
+    const LockRow* row = FindLockRow(lock);
+    return row ? *row : none;
+}
 
-DoorSwitch::DoorSwitch() : CodeLock(RowOf("DoorSwitch")) {}
+LockerInput1_1::LockerInput1_1() : CodeLock(LockRowOf("LockerInput1_1")) {}
+LockerInput1_2::LockerInput1_2() : CodeLock(LockRowOf("LockerInput1_2")) {}
+LockerInput1_3::LockerInput1_3() : CodeLock(LockRowOf("LockerInput1_3")) {}
+LockerInput2::LockerInput2() : CodeLock(LockRowOf("LockerInput2")) {}
+DrawerInput3::DrawerInput3() : CodeLock(LockRowOf("DrawerInput3")) {}
+LockerInputRight3::LockerInputRight3() : CodeLock(LockRowOf("LockerInputRight3")) {}
+FanInput4::FanInput4() : CodeLock(LockRowOf("FanInput4")) {}
+LockerInput4::LockerInput4() : CodeLock(LockRowOf("LockerInput4")) {}
+LockerInput4_4::LockerInput4_4() : CodeLock(LockRowOf("LockerInput4_4")) {}
+ToolboxInput4::ToolboxInput4() : CodeLock(LockRowOf("ToolboxInput4")) {}
+
+DoorSwitch::DoorSwitch() : CodeLock(LockRowOf("DoorSwitch")) {}
 
 void DoorSwitch::Open() {
     CodeLock::CloseLayer();
 }
 
-LockerLeftInput3::LockerLeftInput3() : CodeLock(RowOf("LockerLeftInput3")) {}
+LockerLeftInput3::LockerLeftInput3() : CodeLock(LockRowOf("LockerLeftInput3")) {}
 
 void LockerLeftInput3::Reflect(FieldVisitor& f) {
     CodeLock::Reflect(f);
@@ -135,7 +137,7 @@ void LockerLeftInput3::Press(int i) {
     if (cover && _currentList[i] == 0) cover->SetActive(true);
 }
 
-BlackBoardCase1::BlackBoardCase1() : CodeLock(RowOf("BlackBoardCase1")) {}
+BlackBoardCase1::BlackBoardCase1() : CodeLock(LockRowOf("BlackBoardCase1")) {}
 
 void BlackBoardCase1::Reflect(FieldVisitor& f) {
     CodeLock::Reflect(f);

@@ -12,8 +12,11 @@ namespace veyra::game {
 /// Every configured lock of the first room: flag, prerequisite, consumed item, block time,
 /// manager field, parent and hand-over. `SafeInput2`'s row is here for its rotary lock.
 std::span<const LockRow> FirstRoomLockRows();
-/// The row of a lock, by class name or manager field; null when none.
+/// The row of a lock of either classroom, by class name or manager field; null when none.
 const LockRow* FindLockRow(std::string_view lock);
+/// The row a lock class is built with: its row, or an empty one (logged at start-up as a
+/// lock without an answer) when there is none.
+const LockRow& LockRowOf(std::string_view lock);
 
 /// Compartment 1 of `Locker1`: four picture dials.
 class LockerInput1_1 : public CodeLock {

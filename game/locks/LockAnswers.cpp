@@ -38,6 +38,21 @@ const LockForm kTemplates[] = {
     {"SampleStrInput", S::LetterDials, 4, 4, {}},
 };
 
+const LockForm kBonusStage[] = {
+    {"CoolerBoxInput5", S::PressWindow, 5, 3, {}},
+    {"LockerInput5", S::PictureDials, 9, 2, {}},
+    {"Phone5", S::DigitDials, 4, 10, {}},
+    {"LockerInput6", S::PictureDialsToBlank, 6, 2, {}},
+    {"TrashInput6", S::PictureDials, 5, 3, {}},
+    {"BookShelfDrawerInput7", S::PictureDials, 5, 4, {}},
+    {"LockerLeftInput7", S::PictureDials, 4, 4, {}},
+    {"LockerRightInput7_1", S::DigitDials, 3, 10, {}},
+    {"LockerRightInput7_3", S::PictureDialsToBlank, 6, 4, {}},
+    {"LockerInput8", S::PictureDials, 3, 6, {}},
+    {"SafeInput8", S::RotaryDial, 5, 10, {}},
+    {"ToolboxInput8", S::PictureDials, 5, 5, {}},
+};
+
 bool IsCapital(const std::string& s) {
     return s.size() == 1 && s[0] >= 'A' && s[0] <= 'Z';
 }
@@ -78,8 +93,13 @@ std::span<const LockForm> TemplateLockForms() {
     return kTemplates;
 }
 
+std::span<const LockForm> BonusStageLockForms() {
+    return kBonusStage;
+}
+
 const LockForm* FindLockForm(std::string_view lock) {
-    for (std::span<const LockForm> forms : {std::span<const LockForm>(kFirstRoom), TemplateLockForms()})
+    for (std::span<const LockForm> forms :
+         {std::span<const LockForm>(kFirstRoom), std::span<const LockForm>(kBonusStage), TemplateLockForms()})
         for (const LockForm& f : forms)
             if (f.lock == lock) return &f;
     return nullptr;
@@ -148,6 +168,19 @@ std::string CheckAnswer(const LockForm& form, const LockAnswer& a) {
         if (!IsColour(c)) return "\"" + c + "\" is not a #rrggbb colour";
     if (!a.targets.empty() && a.targets.size() != static_cast<size_t>(form.values))
         return std::to_string(a.targets.size()) + " targets for " + std::to_string(form.values) + " values";
+    if (!a.values2.empty()) {
+        // A second answer of the same form; on picture dials it may leave dials blank (a dial
+        // never pressed since the scene was loaded).
+        if (a.values2.size() != a.values.size())
+            return "the second answer has " + std::to_string(a.values2.size()) + " entries, the lock takes " +
+                   std::to_string(form.length);
+        LockAnswer second = a;
+        second.values = a.values2;
+        second.values2.clear();
+        LockForm secondForm = form;
+        if (form.style == S::PictureDials) secondForm.style = S::PictureDialsToBlank;
+        if (std::string wrong = CheckAnswer(secondForm, second); !wrong.empty()) return "second answer: " + wrong;
+    }
     return "";
 }
 
@@ -190,6 +223,15 @@ bool LockAnswers::Parse(const std::string& text, const std::string& scene, std::
                 }
             } else {
                 ok = false;
+            }
+        }
+        if (ok && e.contains("answer2")) {
+            ok = e["answer2"].is_array();
+            for (const json& v : ok ? e["answer2"] : json::array()) {
+                if (!v.is_number_integer())
+                    ok = false;
+                else
+                    a.values2.push_back(v.get<int>());
             }
         }
         ok = ok && strings(e, "letters", a.alphabet) && strings(e, "glyphs", a.glyphs) &&

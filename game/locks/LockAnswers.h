@@ -61,6 +61,8 @@ struct LockAnswer {
     std::string lock;
     /// The answer of the numeric styles (dial values, presses, digits, angles).
     std::vector<int> values;
+    /// A second accepted answer of the numeric styles ("answer2"), where a lock has one.
+    std::vector<int> values2;
     /// The answer of the letter styles, one letter each.
     std::vector<std::string> letters;
     /// Letter dials: the letters every dial steps through.
@@ -79,6 +81,8 @@ struct LockAnswer {
 std::span<const LockForm> FirstRoomLockForms();
 /// The forms of the template lock panels (their answers: the file's section "Templates").
 std::span<const LockForm> TemplateLockForms();
+/// The forms of the bonus stage's twelve locks.
+std::span<const LockForm> BonusStageLockForms();
 /// The form of a lock class by name (a room's lock or a template), or null.
 const LockForm* FindLockForm(std::string_view lock);
 

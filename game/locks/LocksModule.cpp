@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
+#include "game/locks/BonusStageLocks.h"
 #include "game/locks/FirstRoomLocks.h"
 #include "game/locks/LockTemplates.h"
 #include "game/locks/PcInput1.h"
@@ -129,14 +130,17 @@ void Solve(Player& player, const std::vector<std::string>& args) {
     }
 }
 
-/// `answer:KEY`: the answer of the lock or close-up lock KEY in the first room's answer file,
-/// one word per entry (numbers, letters, or the word's letters).
+/// `answer:KEY`: the answer of the lock or close-up lock KEY in the answer file (the first
+/// room's, then the bonus stage's locks), one word per entry (numbers, letters, or the
+/// word's letters).
 bool ExpandAnswer(const std::string& key, std::vector<std::string>& words, std::string& error) {
     auto asset = AssetManager::Current().LoadNow<TextAsset>(LockAnswers::kAssetKey, &error);
     if (!asset) return false;
-    for (const char* section : {"locks", "closeups"}) {
+    for (auto [scene, section] :
+         {std::pair{GameController::GAME_SCENE1, "locks"}, std::pair{GameController::GAME_SCENE1, "closeups"},
+          std::pair{GameController::GAME_SCENE4, "locks"}}) {
         std::map<std::string, LockAnswer> entries;
-        if (!LockAnswers::Parse(asset->text, GameController::GAME_SCENE1, entries, error, section)) return false;
+        if (!LockAnswers::Parse(asset->text, scene, entries, error, section)) return false;
         auto it = entries.find(key);
         if (it == entries.end()) continue;
         for (int v : it->second.values) words.push_back(std::to_string(v));
@@ -236,6 +240,17 @@ void RegisterLocksComponents() {
     ComponentRegistry::Register<SampleInputArray>();
     ComponentRegistry::Register<SampleInputNumber>();
     ComponentRegistry::Register<SampleStrInput>();
+    ComponentRegistry::Register<CoolerBoxInput5>();
+    ComponentRegistry::Register<LockerInput5>();
+    ComponentRegistry::Register<Phone5>();
+    ComponentRegistry::Register<LockerInput6>();
+    ComponentRegistry::Register<TrashInput6>();
+    ComponentRegistry::Register<BookShelfDrawerInput7>();
+    ComponentRegistry::Register<LockerLeftInput7>();
+    ComponentRegistry::Register<LockerRightInput7_1>();
+    ComponentRegistry::Register<LockerRightInput7_3>();
+    ComponentRegistry::Register<LockerInput8>();
+    ComponentRegistry::Register<ToolboxInput8>();
     Script::AddCommand({
         .name = "solve",
         .minArgs = 1,

@@ -1,7 +1,5 @@
 #include "game/locks/RotaryDialSafe.h"
 
-#include "game/locks/FirstRoomLocks.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -20,24 +18,13 @@
 #include "game/core/GameController.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SoundManager.h"
+#include "game/locks/FirstRoomLocks.h"
 
 namespace veyra::game {
 
 namespace {
 
 constexpr float kDegreesPerRadian = 57.29578f;
-
-SafeConfig MakeConfig(const char* lock, ConditionType flag, const char* parent, int window, const char* scene) {
-    SafeConfig c;
-    c.row.lock = lock;
-    c.row.flag = flag;
-    c.row.parent = parent;
-    c.row.block = 2.5f;
-    c.row.handOver = 1.5f;
-    c.window = window;
-    c.scene = scene;
-    return c;
-}
 
 SafeConfig SafeInput2Config() {
     SafeConfig c;
@@ -48,8 +35,10 @@ SafeConfig SafeInput2Config() {
 }
 
 SafeConfig SafeInput8Config() {
-    SafeConfig c = MakeConfig("SafeInput8", ConditionType::InputSafe8, "Locker8", 5, "GameScene4");
-    c.row.needUsed = {ItemType::BookStand2};
+    SafeConfig c;
+    if (const LockRow* row = FindLockRow("SafeInput8")) c.row = *row;
+    c.window = 5;
+    c.scene = "GameScene4";
     return c;
 }
 

@@ -34,6 +34,18 @@ void GameManager4::Reflect(FieldVisitor& f) {
     f.Field(VEYRA_FIELD(Speaker6));
     f.Field(VEYRA_FIELD(JewelryBox7));
     f.Field(VEYRA_FIELD(Shark8));
+    f.Field(VEYRA_FIELD(CoolerBoxInput5));
+    f.Field(VEYRA_FIELD(LockerInput5));
+    f.Field(VEYRA_FIELD(Phone5));
+    f.Field(VEYRA_FIELD(LockerInput6));
+    f.Field(VEYRA_FIELD(TrashInput6));
+    f.Field(VEYRA_FIELD(BookShelfDrawerInput7));
+    f.Field(VEYRA_FIELD(LockerLeftInput7));
+    f.Field(VEYRA_FIELD(LockerRightInput7_1));
+    f.Field(VEYRA_FIELD(LockerRightInput7_3));
+    f.Field(VEYRA_FIELD(LockerInput8));
+    f.Field(VEYRA_FIELD(SafeInput8));
+    f.Field(VEYRA_FIELD(ToolboxInput8));
     ReflectShared(f, true);
 }
 

@@ -16,6 +16,9 @@ public:
     Ref<GameObject> View13, View14, View15, View16, View17, View18, View19, View20;
     /// The views that hold bonus objects.
     Ref<GameObject> Desk5, BlackBoardChalk5, MicroscopeScoll5, Speaker6, JewelryBox7, Shark8;
+    /// The code locks.
+    Ref<GameObject> CoolerBoxInput5, LockerInput5, Phone5, LockerInput6, TrashInput6, BookShelfDrawerInput7,
+        LockerLeftInput7, LockerRightInput7_1, LockerRightInput7_3, LockerInput8, SafeInput8, ToolboxInput8;
 
     /// The first set of walls becomes the turning set (nothing is shown or hidden).
     void ChangeTown();
