@@ -1,11 +1,11 @@
 #include "engine/render/Picture.h"
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/SceneLoader.h"
@@ -46,8 +46,8 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* surface) {
     SDL_LockSurface(rgba);
     auto& pixels = texture->TopDownPixels();
     for (int row = 0; row < rgba->h; ++row)
-        std::memcpy(&pixels[static_cast<size_t>(row) * rgba->w], static_cast<uint8_t*>(rgba->pixels) + row * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
+        std::memcpy(&pixels[static_cast<size_t>(row) * rgba->w],
+                    static_cast<uint8_t*>(rgba->pixels) + row * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     texture->Apply();
@@ -80,7 +80,8 @@ bool InsideShape(Shape shape, int x, int y, int w, int h) {
             int t = std::max(2, std::min(w, h) / 12);
             return x < t || y < t || x >= w - t || y >= h - t;
         }
-        case Shape::Rect: break;
+        case Shape::Rect:
+            break;
     }
     return true;
 }
@@ -123,9 +124,10 @@ void Blit(Texture& dst, const Texture& src, int left, int top) {
                 continue;
             }
             float a = sp.a / 255.0f;
-            auto mix = [a](uint8_t over, uint8_t under) { return static_cast<uint8_t>(std::lround(over * a + under * (1 - a))); };
-            dp = {mix(sp.r, dp.r), mix(sp.g, dp.g), mix(sp.b, dp.b),
-                  static_cast<uint8_t>(std::max<int>(dp.a, sp.a))};
+            auto mix = [a](uint8_t over, uint8_t under) {
+                return static_cast<uint8_t>(std::lround(over * a + under * (1 - a)));
+            };
+            dp = {mix(sp.r, dp.r), mix(sp.g, dp.g), mix(sp.b, dp.b), static_cast<uint8_t>(std::max<int>(dp.a, sp.a))};
         }
 }
 }  // namespace
@@ -146,8 +148,8 @@ std::shared_ptr<Texture> LoadPictureFile(const std::filesystem::path& path, std:
 
 std::shared_ptr<Texture> MakePlaceholder(const std::string& key, const nlohmann::json& data) {
     int w = 256, h = 256;
-    if (auto it = data.find("size"); it != data.end() && it->is_array() && it->size() == 2 &&
-                                     (*it)[0].is_number() && (*it)[1].is_number()) {
+    if (auto it = data.find("size");
+        it != data.end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number()) {
         w = std::clamp((*it)[0].get<int>(), 1, 4096);
         h = std::clamp((*it)[1].get<int>(), 1, 4096);
     }
@@ -191,9 +193,9 @@ bool SavePng(const Texture& texture, const std::string& path) {
         LogError("SavePng " + path + ": empty picture");
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Rgba*>(texture.TopDownPixels().data()), texture.Width(), texture.Height(), 32, texture.Width() * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(texture.TopDownPixels().data()), texture.Width(),
+                                           texture.Height(), 32, texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         LogError("SavePng " + path + ": " + SDL_GetError());
         return false;
@@ -205,6 +207,35 @@ bool SavePng(const Texture& texture, const std::string& path) {
     SDL_FreeSurface(surface);
     return ok;
 }
+
+namespace {
+/// An entry's "pixelsPerUnit" and "physicsShape" (polygons of [x, y] points in units from
+/// the picture's centre); a malformed outline is logged and left out.
+void ReadOutline(const nlohmann::json& data, Texture& texture) {
+    if (auto it = data.find("pixelsPerUnit"); it != data.end() && it->is_number() && it->get<float>() > 0.0f)
+        texture.pixelsPerUnit = it->get<float>();
+    auto it = data.find("physicsShape");
+    if (it == data.end()) return;
+    std::vector<std::vector<glm::vec2>> shapes;
+    bool ok = it->is_array();
+    for (size_t s = 0; ok && s < it->size(); ++s) {
+        const auto& polygon = (*it)[s];
+        ok = polygon.is_array();
+        std::vector<glm::vec2> points;
+        for (size_t i = 0; ok && i < polygon.size(); ++i) {
+            const auto& p = polygon[i];
+            ok = p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number();
+            if (ok) points.emplace_back(p[0].get<float>(), p[1].get<float>());
+        }
+        if (ok) shapes.push_back(std::move(points));
+    }
+    if (!ok) {
+        LogError("The picture " + texture.key + " has a malformed \"physicsShape\" (polygons of [x, y] points)");
+        return;
+    }
+    texture.physicsShapes = std::move(shapes);
+}
+}  // namespace
 
 void RegisterPictureLoader() {
     AssetManager::Current().SetRetention(AssetKind::Picture, kPictureBudgetBytes, [](const void* picture) {
@@ -222,6 +253,7 @@ void RegisterPictureLoader() {
                 texture = MakePlaceholder(entry.key, entry.data->is_object() ? *entry.data : nlohmann::json::object());
             }
             texture->key = entry.key;
+            if (entry.data->is_object()) ReadOutline(*entry.data, *texture);
             return texture;
         });
 }

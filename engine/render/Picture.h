@@ -7,7 +7,9 @@
 /// the art is missing (or the entry names no file) the loader draws a placeholder from the
 /// entry: `size` (default 256 x 256), `color` (default grey), `shape` ("rect", "roundrect",
 /// "circle" or "frame"; default "rect") and `label` (default: the key) written in the
-/// middle, so that the picture says what it stands for.
+/// middle, so that the picture says what it stands for. Either kind may carry an outline
+/// for hit tests: "physicsShape" (polygons of [x, y] points in units from the picture's
+/// centre) and "pixelsPerUnit" (default 100); see `Texture::physicsShapes`.
 
 #include <filesystem>
 #include <memory>

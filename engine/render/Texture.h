@@ -3,11 +3,10 @@
 /// by the game). Drawing code uploads it when its version changes.
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/assets/AssetKind.h"
 
@@ -44,6 +43,11 @@ public:
 
     /// The key it was loaded under, when it came from the manifest.
     std::string key;
+    /// Pixels per unit of the outline shapes' space.
+    float pixelsPerUnit = 100.0f;
+    /// The picture's outline as polygons (a hit test may follow them), in units from the
+    /// picture's centre, y up. Empty when the picture has none.
+    std::vector<std::vector<glm::vec2>> physicsShapes;
 
 private:
     int width_ = 0;

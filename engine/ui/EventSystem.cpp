@@ -19,7 +19,9 @@ void EventTrigger::AddListener(PointerEventType type, Listener listener) {
     entries_.emplace_back(type, std::move(listener));
 }
 
-void EventTrigger::RemoveAllListeners() { entries_.clear(); }
+void EventTrigger::RemoveAllListeners() {
+    entries_.clear();
+}
 
 bool EventTrigger::HandlesPointerEvent(PointerEventType type) const {
     return std::any_of(entries_.begin(), entries_.end(), [type](auto& e) { return e.first == type; });
@@ -142,8 +144,10 @@ void SendTouch(GameObject* o, bool down) {
     for (auto& c : o->Components()) components.emplace_back(c.get());
     for (auto& c : components) {
         if (!ref || !c || c->IsDestroying() || !c->Enabled()) continue;
-        if (down) c->OnTouchDown();
-        else c->OnTouchUp();
+        if (down)
+            c->OnTouchDown();
+        else
+            c->OnTouchUp();
     }
 }
 
@@ -153,7 +157,9 @@ void SetCurrentRaycast(PointerEventData& p) {
 }
 }  // namespace
 
-UiSystem* UiSystem::Current() { return g_current.lock().get(); }
+UiSystem* UiSystem::Current() {
+    return g_current.lock().get();
+}
 
 const PointerEventData* UiSystem::Pointer(int fingerId) const {
     for (auto& p : pointers_)
@@ -183,6 +189,14 @@ void UiSystem::Press(PointerEventData& p) {
 
 void UiSystem::Move(PointerEventData& p) {
     SetCurrentRaycast(p);
+    // The finger slid onto another element: the one it left hears PointerExit, the new one
+    // PointerEnter.
+    GameObject* entered = FindEventHandler(p.pointerCurrentRaycast.gameObject.Get(), PointerEventType::PointerEnter);
+    if (entered != p.pointerEnter.Get()) {
+        if (GameObject* left = p.pointerEnter.Get()) ExecuteEvent(left, PointerEventType::PointerExit, p);
+        p.pointerEnter = entered;
+        if (entered) ExecuteEvent(entered, PointerEventType::PointerEnter, p);
+    }
     glm::vec2 moved = p.position - p.pressPosition;
     if (!p.dragging && glm::dot(moved, moved) > kDragThreshold * kDragThreshold) {
         p.dragging = true;
@@ -199,7 +213,8 @@ void UiSystem::Release(PointerEventData& p, bool cancelled) {
     p.touchTarget.Reset();
     if (cancelled && p.pointerPress) ExecuteEvent(p.pointerPress.Get(), PointerEventType::Cancel, p);
     if (p.pointerPress) ExecuteEvent(p.pointerPress.Get(), PointerEventType::PointerUp, p);
-    GameObject* clickHandler = FindEventHandler(p.pointerCurrentRaycast.gameObject.Get(), PointerEventType::PointerClick);
+    GameObject* clickHandler =
+        FindEventHandler(p.pointerCurrentRaycast.gameObject.Get(), PointerEventType::PointerClick);
     if (!cancelled && p.eligibleForClick && p.pointerPress && clickHandler == p.pointerPress.Get())
         ExecuteEvent(clickHandler, PointerEventType::PointerClick, p);
     if (p.dragging && p.pointerDrag) ExecuteEvent(p.pointerDrag.Get(), PointerEventType::EndDrag, p);

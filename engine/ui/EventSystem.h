@@ -15,7 +15,9 @@
 ///    that took PointerDown, else the nearest that handles PointerClick.
 ///  - moving farther than `kDragThreshold` pixels from the press point starts a drag:
 ///    BeginDrag (then Drag on every move) goes to the nearest object from the target up
-///    that handles drags, and the press can no longer click.
+///    that handles drags, and the press can no longer click. A move that brings the
+///    finger over another PointerEnter handler (or over none) sends PointerExit to the one
+///    it left, then PointerEnter to the new one.
 ///  - release: PointerUp goes to the pressed object; PointerClick too when no drag began
 ///    and the release lands on the same handler; EndDrag ends a drag; PointerExit last.
 ///  - a cancelled touch sends Cancel to the pressed object, then PointerUp, EndDrag and

@@ -6,9 +6,11 @@
 #include "engine/ui/EventSystem.h"
 #include "game/core/ActionManager.h"
 #include "game/core/AlartSprite.h"
+#include "game/core/BlinkAction.h"
 #include "game/core/BonusManager.h"
 #include "game/core/ButtonPushu.h"
 #include "game/core/CanvasManager.h"
+#include "game/core/CircularMotionAndBlink.h"
 #include "game/core/ClearManager.h"
 #include "game/core/Common.h"
 #include "game/core/ConditionManager.h"
@@ -24,8 +26,13 @@
 #include "game/core/ItemSeams.h"
 #include "game/core/LineAt.h"
 #include "game/core/LoadingManager.h"
+#include "game/core/MoveLocalY.h"
+#include "game/core/PhysicsShapeRaycastFilter.h"
+#include "game/core/PinchScalingManager.h"
 #include "game/core/PlaceholderScene.h"
+#include "game/core/Preload.h"
 #include "game/core/SentenceManager.h"
+#include "game/core/SlowTextDisplay.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TitleManager.h"
 
@@ -50,8 +57,16 @@ void RegisterCoreComponents() {
     ComponentRegistry::Register<FadeManager>();
     ComponentRegistry::Register<LoadingManager>();
     ComponentRegistry::Register<AlartSprite>();
-    ComponentRegistry::Register<ButtonPushu>();
     ComponentRegistry::Register<PlaceholderScene>();
+    // Interface widgets that scenes and templates attach.
+    ComponentRegistry::Register<ButtonPushu>();
+    ComponentRegistry::Register<MoveLocalY>();
+    ComponentRegistry::Register<BlinkAction>();
+    ComponentRegistry::Register<CircularMotionAndBlink>();
+    ComponentRegistry::Register<PhysicsShapeRaycastFilter>();
+    ComponentRegistry::Register<PinchScalingManager>();
+    ComponentRegistry::Register<Preload>();
+    ComponentRegistry::Register<SlowTextDisplay>();
     // Title, clear and credits.
     ComponentRegistry::Register<TitleManager>();
     ComponentRegistry::Register<ClearManager>();

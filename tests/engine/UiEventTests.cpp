@@ -22,8 +22,8 @@ const char* Name(Type t) {
 /// Records "object:Event" for every event type on `o`.
 EventTrigger* Record(GameObject* o, std::vector<std::string>& log) {
     auto* trigger = o->AddComponent<EventTrigger>();
-    for (Type t : {Type::PointerClick, Type::PointerDown, Type::PointerUp, Type::BeginDrag, Type::Drag,
-                   Type::EndDrag, Type::Cancel})
+    for (Type t : {Type::PointerClick, Type::PointerDown, Type::PointerUp, Type::BeginDrag, Type::Drag, Type::EndDrag,
+                   Type::Cancel})
         trigger->AddListener(t, [&log, o, t](PointerEventData&) { log.push_back(o->name + ":" + Name(t)); });
     return trigger;
 }
@@ -58,6 +58,20 @@ TEST_F(UiEvents, PressUpAndDragStayWithThePressedObject) {
     ui.Pointer({350, 150}, true);  // dragged onto B
     ui.Pointer({350, 150}, false);
     EXPECT_EQ(log, (std::vector<std::string>{"A:Down", "A:BeginDrag", "A:Drag", "A:Up", "A:EndDrag"}));
+}
+
+TEST_F(UiEvents, SlidingAPressedFingerOffAndOntoElementsSendsExitThenEnter) {
+    for (GameObject* o : {a, b}) {
+        auto* trigger = o->AddComponent<EventTrigger>();
+        for (Type t : {Type::PointerEnter, Type::PointerExit, Type::PointerDown, Type::PointerUp})
+            trigger->AddListener(t, [this, o, t](PointerEventData&) { log.push_back(o->name + ":" + Name(t)); });
+    }
+    ui.Pointer({150, 150}, true);
+    ui.Pointer({160, 150}, true);  // still over A: nothing
+    ui.Pointer({250, 150}, true);  // over nothing
+    ui.Pointer({350, 150}, true);  // over B
+    ui.Pointer({350, 150}, false);
+    EXPECT_EQ(log, (std::vector<std::string>{"A:Enter", "A:Down", "A:Exit", "B:Enter", "A:Up", "B:Exit"}));
 }
 
 TEST_F(UiEvents, SeveralTriggersRunInRegistrationOrder) {
