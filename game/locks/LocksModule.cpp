@@ -8,6 +8,7 @@
 #include "engine/automation/Player.h"
 #include "engine/automation/Script.h"
 #include "engine/core/Registry.h"
+#include "engine/core/World.h"
 #include "engine/render3d/Raycast.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -20,6 +21,7 @@
 #include "game/locks/PcInput1.h"
 #include "game/locks/RotaryDialSafe.h"
 #include "game/locks/TypewriterText.h"
+#include "game/locks/SampleTelephone.h"
 #include "game/rooms/GameSprite.h"
 #include "game/rooms/PlaySceneManager.h"
 
@@ -202,6 +204,26 @@ void PushView(Player& player, const std::vector<std::string>& args) {
     player.Frames(1);
 }
 
+/// The first live component of type T, or a PlayError naming `lock`.
+template <class T>
+T& FindPanel(const std::string& lock) {
+    T* panel = World::Current().FindFirst<T>();
+    if (!panel) throw PlayError("expected the panel " + lock + ", found none");
+    return *panel;
+}
+
+/// Opens the phone if it is closed, then taps the stored number's keys.
+void SolveTelephone(Player& player, const std::string& lock) {
+    SampleTelephone& phone = FindPanel<SampleTelephone>(lock);
+    if (phone._correctList.empty()) throw PlayError("expected a number for " + lock + ", found none");
+    if (phone.touch && phone.touch->ActiveInHierarchy()) TapWhenIdle(player, phone.touch);
+    for (int key : phone._correctList) {
+        GameObject* button = phone.phone ? phone.phone->FindChild(std::to_string(key)) : nullptr;
+        if (!button) throw PlayError("expected the key " + std::to_string(key) + " on " + lock + ", found none");
+        TapWhenIdle(player, Ref<GameObject>(button));
+    }
+}
+
 std::string CheckAngles(const std::vector<std::string>& args) {
     for (size_t i = 1; i < args.size(); ++i) {
         char* end = nullptr;
@@ -251,6 +273,8 @@ void RegisterLocksComponents() {
     ComponentRegistry::Register<LockerRightInput7_3>();
     ComponentRegistry::Register<LockerInput8>();
     ComponentRegistry::Register<ToolboxInput8>();
+    ComponentRegistry::Register<SampleTelephone>();
+    AddLockSolver("SampleTelephone", SolveTelephone);
     Script::AddCommand({
         .name = "solve",
         .minArgs = 1,

@@ -88,8 +88,8 @@ TEST_F(SoundTest, ACopyFromAReloadedTitleSetsTheLiveVolumesAndGoes) {
 }
 
 /// Plays a clip from its Update; placed before or after the manager in the frame.
-struct Player : Component {
-    VEYRA_COMPONENT(Player)
+struct ClipPlayer : Component {
+    VEYRA_COMPONENT(ClipPlayer)
 public:
     int order = 0;
     std::string clip;
@@ -102,8 +102,8 @@ public:
 
 TEST_F(SoundTest, AClipRequestedTwiceInOneFramePlaysOnceWhateverTheComponentOrder) {
     SM* sound = Make();
-    auto* early = GameObject::Create("early")->AddComponent<Player>();
-    auto* late = GameObject::Create("late")->AddComponent<Player>();
+    auto* early = GameObject::Create("early")->AddComponent<ClipPlayer>();
+    auto* late = GameObject::Create("late")->AddComponent<ClipPlayer>();
     early->order = -100;
     late->order = 100;
     early->clip = late->clip = SM::ITEM_GET;
