@@ -21,6 +21,7 @@
 #include "game/rooms/GameManager3.h"
 #include "game/rooms/GameManager4.h"
 #include "game/rooms/GameSprite.h"
+#include "game/rooms/HintSprite.h"
 #include "game/rooms/ItemList.h"
 #include "game/rooms/ItemSprite.h"
 #include "game/rooms/Memo.h"
@@ -61,6 +62,13 @@ void ConnectSeams() {
     s.showItemSprite = &CloseUpRouter::ShowItemSprite;
     s.closeItemSprite = &CloseUpRouter::CloseItemSprite;
     s.currentItemSpriteType = &CloseUpRouter::GetCurrentItemSpriteType;
+    // The hints open their window here.
+    HintManager::openWindow = [](const HintManager::Hint& hint, std::function<void(GameObject*)> onOpened) {
+        HintSprite::Create([hint, onOpened = std::move(onOpened)](HintSprite* window) {
+            window->SetHint(hint);
+            if (onOpened) onOpened(window->gameObject());
+        });
+    };
     s.preloadPicture = [](const std::string& key) {
         if (!key.empty()) AssetManager::Current().LoadAsync<Texture>(key, nullptr);
     };
@@ -139,6 +147,7 @@ void RegisterRoomsComponents() {
     ComponentRegistry::Register<DragObject>();
     ComponentRegistry::Register<MessageFrame>();
     ComponentRegistry::Register<Memo>();
+    ComponentRegistry::Register<HintSprite>();
     ComponentRegistry::Register<ItemSprite>();
     ComponentRegistry::Register<PlaceholderView>();
     ComponentRegistry::Register<PlaceholderHotspot>();
