@@ -16,12 +16,13 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/locks/BonusStageLocks.h"
+#include "game/locks/Clock6Sample.h"
 #include "game/locks/FirstRoomLocks.h"
 #include "game/locks/LockTemplates.h"
 #include "game/locks/PcInput1.h"
 #include "game/locks/RotaryDialSafe.h"
-#include "game/locks/TypewriterText.h"
 #include "game/locks/SampleTelephone.h"
+#include "game/locks/TypewriterText.h"
 #include "game/rooms/GameSprite.h"
 #include "game/rooms/PlaySceneManager.h"
 
@@ -171,7 +172,10 @@ void Dial(Player& player, const std::vector<std::string>& args) {
         player.Press(path);
         needle = player.Find(path);
         SyncRectsAbove(needle);
-        const glm::vec2 pivot(View3D::WorldToScreen(needle->transform().Position()));
+        // An interface element turns about its pivot, already in screen pixels.
+        const RectTransform* rect = needle->GetComponent<RectTransform>();
+        const glm::vec2 pivot =
+            rect ? glm::vec2(rect->WorldPosition()) : glm::vec2(View3D::WorldToScreen(needle->transform().Position()));
         const glm::vec2 from = player.PointerPosition() - pivot;
         const float z = needle->transform().LocalEulerAngles().z;
         float turn = std::fmod(target - z, 360.0f);
@@ -221,6 +225,19 @@ void SolveTelephone(Player& player, const std::string& lock) {
         GameObject* button = phone.phone ? phone.phone->FindChild(std::to_string(key)) : nullptr;
         if (!button) throw PlayError("expected the key " + std::to_string(key) + " on " + lock + ", found none");
         TapWhenIdle(player, Ref<GameObject>(button));
+    }
+}
+
+/// Turns the short hand, then the long hand, to their stored readings.
+void SolveClock(Player& player, const std::string& lock) {
+    Clock6Sample& clock = FindPanel<Clock6Sample>(lock);
+    if (clock._correctList.size() != 2) throw PlayError("expected two readings for " + lock + ", found none");
+    const std::pair<Ref<GameObject>, int> hands[] = {{clock._short, clock._correctList[0]},
+                                                     {clock._long, clock._correctList[1]}};
+    for (const auto& [hand, reading] : hands) {
+        if (!hand) throw PlayError("expected both hands on " + lock + ", found one missing");
+        player.UntilIdle();
+        Dial(player, {StablePath(hand.Get()), std::to_string((360 - reading) % 360)});
     }
 }
 
@@ -275,6 +292,8 @@ void RegisterLocksComponents() {
     ComponentRegistry::Register<ToolboxInput8>();
     ComponentRegistry::Register<SampleTelephone>();
     AddLockSolver("SampleTelephone", SolveTelephone);
+    ComponentRegistry::Register<Clock6Sample>();
+    AddLockSolver("Clock6Sample", SolveClock);
     Script::AddCommand({
         .name = "solve",
         .minArgs = 1,
@@ -292,7 +311,8 @@ void RegisterLocksComponents() {
         .minArgs = 2,
         .maxArgs = 64,
         .usage = "dial PATH ANGLE...",
-        .description = "turns the 3D needle PATH to each angle in turn by a drag about its pivot and lets go",
+        .description = "turns the needle PATH (a 3D part or an interface element) to each angle in turn by a drag "
+                       "about its pivot and lets go",
         .check = &CheckAngles,
         .run = &Dial,
     });
