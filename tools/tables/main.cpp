@@ -16,9 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "tools/Tsv.h"
+
 namespace fs = std::filesystem;
 
 namespace {
+
+using veyra::tools::SplitTabs;
 
 struct BadRow : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -32,15 +36,6 @@ struct Row {
         return i < cells.size() ? cells[i] : empty;
     }
 };
-
-std::vector<std::string> SplitTabs(const std::string& line) {
-    std::vector<std::string> cells;
-    size_t start = 0;
-    for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-        cells.push_back(line.substr(start, tab - start));
-    cells.push_back(line.substr(start));
-    return cells;
-}
 
 /// The data rows of a list (the header line is skipped; blank lines too).
 std::vector<Row> ReadList(const fs::path& path) {
