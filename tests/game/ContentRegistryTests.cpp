@@ -2,8 +2,10 @@
 // as a built-in copy, every row complete, and a picture entry for every item.
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
+#include "TableTestSupport.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/log/Log.h"
@@ -20,11 +22,7 @@ const CsvData::Row kLanguages = {"Japanese", "English", "Simplified", "Tradition
 const CsvData::Row kHintColumns = {"conditionId", "conditionKey", "text", "fileName"};
 
 struct ContentTest : ::testing::Test {
-    CsvData* BuiltIn(const std::string& key) {
-        CsvData* table = GameObject::Create("CsvData " + key)->AddComponent<CsvData>();
-        table->SetFilePath("CsvData/" + key);
-        return table;
-    }
+    CsvData* BuiltIn(const std::string& key) { return veyra::test::BuiltInTable(key); }
     Engine engine;
     LogCapture log;
 };
