@@ -144,7 +144,7 @@ void GameManager::StartBeforeFirstFrame(bool opened) {
         StartRoutine(ActionManager::DelayMethod(2.0f, [] { TutorialLayer::StartRoomMusic(); }));
         return;
     }
-    TutorialLayer::Create(_headerPanel.Get(), _footerPanel.Get());
+    TutorialLayer::Create();
     if (ConditionManager* conditions = ConditionManager::instance())
         conditions->ComplateCondition(ConditionType::Opening1);
 }

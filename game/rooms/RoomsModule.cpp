@@ -29,6 +29,7 @@
 #include "game/rooms/MiniGameManager.h"
 #include "game/rooms/Opening.h"
 #include "game/rooms/Placeholders.h"
+#include "game/rooms/TutorialLayer.h"
 #include "game/rooms/TutorialSentence.h"
 
 namespace veyra::game {
@@ -153,6 +154,9 @@ void RegisterRoomsComponents() {
     ComponentRegistry::Register<PlaceholderHotspot>();
     ComponentRegistry::Register<PlaceholderMenu>();
     ComponentRegistry::Register<TutorialSentence>();
+    ComponentRegistry::Register<TutorialLayer>();
+    ComponentRegistry::Register<TutorialLayerSimple>();
+    ComponentRegistry::Register<SwipeCircleAction>();
     GameController::RegisterRoomManager(GameController::GAME_SCENE1,
                                         []() -> RoomManager* { return GameManager::instance(); });
     // The test-only scene of stand-in walls and views plays the first room.

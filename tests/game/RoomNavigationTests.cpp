@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/SoundManager.h"
+#include "game/rooms/TutorialLayer.h"
 
 namespace veyra::game::test {
 namespace {
@@ -236,11 +237,14 @@ protected:
 };
 
 TEST_F(RoomStart, FirstVisitAndLaterVisits) {
-    // Every start clears the escape flag and the English book.
+    // Every start clears the escape flag and the English book. The first visit records its
+    // flag, starts the music at once and keeps the panels for the controls overlay.
+    firstVisit = true;
     OpenRoom([] {});
     EXPECT_TRUE(Flag(ConditionType::Opening1));
-    EXPECT_TRUE(log.Contains("TutorialLayer::Create"));
-    EXPECT_TRUE(Shown("HeaderCanvas/_headerPanel"));
+    engine.Frames(2);
+    EXPECT_TRUE(World::Current().FindFirst<TutorialLayer>());
+    EXPECT_FALSE(Shown("HeaderCanvas/_headerPanel"));
     EXPECT_EQ(Music(), "1-1");
 
     SetFlag(ConditionType::Escape);
@@ -248,14 +252,14 @@ TEST_F(RoomStart, FirstVisitAndLaterVisits) {
     Items().RemoveItem(ItemType::EnglishBook1);
     SoundManager::instance()->StopBgm(0.0f);
     engine.Advance(0.1);
-    log.Clear();
     ASSERT_TRUE(engine.scenes().LoadSceneNow("RoomBench"));
     player.emplace(engine);
     engine.Frames(1);
     EXPECT_FALSE(Flag(ConditionType::Escape));
     EXPECT_FALSE(Items().IsGet(ItemType::EnglishBook1));
     EXPECT_FALSE(Items().IsUse(ItemType::EnglishBook1));
-    EXPECT_FALSE(log.Contains("TutorialLayer::Create"));
+    engine.Frames(2);
+    EXPECT_FALSE(World::Current().FindFirst<TutorialLayer>());
     EXPECT_TRUE(Shown("HeaderCanvas/_headerPanel"));
     EXPECT_TRUE(Shown("FooterCanvas/_footerPanel"));
     EXPECT_EQ(Music(), "");

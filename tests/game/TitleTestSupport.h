@@ -42,11 +42,13 @@ protected:
     ~TitleFixture() override { player.reset(); }
 
     /// Loads `scene` in the language `lang`; `beforeStart` runs once the managers are awake
-    /// and before any first frame (to set flags the scene reads at its start).
+    /// and before any first frame (to set flags the scene reads at its start). The first room
+    /// opens as for a returning player, without its controls overlay, unless `firstVisit`.
     void Open(const std::string& scene, const std::string& lang = "en", const std::function<void()>& beforeStart = {}) {
         Device::SetSystemLanguageOverride(lang);
         ASSERT_TRUE(engine.scenes().LoadSceneNow(scene));
         player.emplace(engine);
+        if (!firstVisit && (scene == "GameScene" || scene == "RoomBench")) SetFlag(ConditionType::Opening1);
         if (beforeStart) beforeStart();
         engine.Frames(1);
     }
@@ -62,6 +64,8 @@ protected:
     static TitleManager& Title() { return *World::Current().FindFirst<TitleManager>(); }
     std::string ActiveScene() const { return SceneManager::Current().ActiveSceneName(); }
 
+    /// The first room opens as on a first visit (see `Open`).
+    bool firstVisit = false;
     veyra::test::TempDir saves;
     Engine engine;
     LogCapture log;
