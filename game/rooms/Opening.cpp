@@ -208,9 +208,7 @@ void Opening::OnEnd() {
     Log(std::string("opening1 ") + (first ? "True" : "False"));
     if (!first) {
         Common::TouchBlockWithTime(2.0f);
-        GameController* controller = GameController::instance();
-        TutorialLayer::Create(controller ? controller->GetHeaderPanel() : nullptr,
-                              controller ? controller->GetFooterPanel() : nullptr);
+        TutorialLayer::Create();
         conditions->ComplateCondition(ConditionType::Opening1);
     } else if (!conditions->IsComplate(ConditionType::Opening2)) {
         conditions->ComplateCondition(ConditionType::Opening2);

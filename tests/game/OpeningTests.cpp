@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/SoundManager.h"
 #include "game/rooms/Opening.h"
+#include "game/rooms/TutorialLayer.h"
 
 namespace veyra::game::test {
 namespace {
@@ -161,7 +162,7 @@ TEST_F(OpeningTest, TheEndRecordsTheFirstUnsetOpeningFlag) {
             EXPECT_EQ(Flag(flag), expected) << static_cast<int>(flag);
         }
         EXPECT_TRUE(log.Contains(c.tutorial ? "opening1 False" : "opening1 True"));
-        EXPECT_EQ(log.Contains("TutorialLayer::Create"), c.tutorial);
+        EXPECT_EQ(World::Current().FindFirst<TutorialLayer>() != nullptr, c.tutorial);
     }
 }
 
