@@ -98,6 +98,8 @@ void Memo::OnStarted() {
     CanvasGroup* own = gameObject()->GetComponent<CanvasGroup>();
     if (!own) own = gameObject()->AddComponent<CanvasGroup>();
     own->alpha = 0.0f;
+    // Put away, the sheet waits over the right margin of a canvas wider than 640 units.
+    own->blocksRaycasts = false;
     if (CanvasManager::isPhoneX())
         if (RectTransform* panel = GetRect(_panel.Get())) panel->SetSize(kTallPanelSize);
 }
@@ -129,6 +131,7 @@ void Memo::Show() {
 
     Slide(_memo.Get(), kOpenPosition);
     if (ActionManager* actions = ActionManager::instance()) actions->FadeIn(_memo.Get(), kSlideSeconds);
+    if (CanvasGroup* group = SheetGroup()) group->blocksRaycasts = true;
     PlayPaper();
     if (controller) SetShown(controller->GetFooterPanel(), false);
 }
@@ -148,6 +151,7 @@ void Memo::FinishClose() {
     flg = false;
     // The fade-out left the sheet off; it comes back on, still transparent and off screen.
     SetShown(_memo.Get(), true);
+    if (CanvasGroup* group = SheetGroup()) group->blocksRaycasts = false;
     if (GameController* controller = GameController::instance()) {
         SetShown(controller->GetFooterPanel(), true);
         controller->SetIsTouch(false);

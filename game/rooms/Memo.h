@@ -5,7 +5,7 @@
 /// `GameController::ShowMemo`.
 ///
 /// The sheet ("Memo", the object this component is on) waits off screen to the right,
-/// transparent. `Show` slides it to the left edge of the 640-unit design width while it
+/// transparent and letting taps through. `Show` slides it to the left edge of the 640-unit design width while it
 /// fades in; `Close` slides it back out while it fades out, and 0.55 s later clears the
 /// open flags. While it is open, `flg` is set (the model viewer, the close-ups' drag handles
 /// and the rotary dials ignore input) and so is `GameController::IsTouch` (some scene

@@ -268,6 +268,24 @@ TEST_F(MemoTest, OnATallScreenTheToolPanelIsTaller) {
     EXPECT_FLOAT_EQ(panel.height, 270.0f);
 }
 
+TEST_F(MemoTest, OnAWideScreenThePutAwaySheetLetsTheRoomsMarginTakeTaps) {
+    Screen::SetSize(1536, 2048);  // the canvas is 1038.75 units wide: the sheet waits over its right margin
+    OpenFirstRoom();
+    const glm::vec2 margin(1536 * 0.5f + 400.0f * 2048 / 1385.0f, 1024.0f);
+    auto sheetInFront = [&] {
+        const std::vector<RaycastResult> hits = RaycastAll(margin);
+        return !hits.empty() && hits.front().gameObject->Path().rfind("MemoCanvas", 0) == 0;
+    };
+    EXPECT_FALSE(sheetInFront());
+    OpenPad();
+    Play().Drag(kSurface, glm::vec2(900.0f, 1500.0f));  // it draws where the finger goes
+    EXPECT_EQ(At(409, 1014), kWhite);
+    Play().Tap(std::string(kSheet) + "/_closeButton");
+    engine.Advance(0.6);
+    EXPECT_FALSE(sheetInFront());
+    Screen::Reset();
+}
+
 TEST_F(MemoTest, EveryRoomSceneHoldsItsOwnPad) {
     struct Case {
         const char* scene;
@@ -287,6 +305,11 @@ TEST_F(MemoTest, EveryRoomSceneHoldsItsOwnPad) {
         engine.Advance(0.6);
         EXPECT_TRUE(Memo::flg);
         EXPECT_EQ(Pad().SheetGroup()->alpha, 1.0f);
+        // While the pad is open these managers open no view.
+        GameObject* view = GameObject::Create("Probe", Object("UICanvas"));
+        c.manager()->ShowSprite(view);
+        EXPECT_EQ(c.manager()->_count, 0);
+        EXPECT_FALSE(view->ActiveSelf());
         Pad().Close();
         engine.Advance(0.6);
         EXPECT_FALSE(Memo::flg);
