@@ -42,6 +42,10 @@ public:
         return nullptr;
     }
 
+    /// The live manager, or null without the error `instance()` logs: for code that also
+    /// runs in scenes started on their own, without the title's managers.
+    static T* Existing() { return World::Current().FindFirst<T>(true) ? instance() : nullptr; }
+
     /// True when this component is the live manager (false in a copy about to go).
     bool IsInstance() const { return Slot().Get() == this; }
 

@@ -51,13 +51,6 @@ void Display3::StartAction() {
     StartRoutine(TvSequence());
 }
 
-void Display3::ShowJellyfish() {
-    GameManager* manager = GameManager::instance();
-    if (!manager) return;
-    for (const Ref<GameObject>& wall : {manager->View1, manager->View2, manager->View3, manager->View4})
-        if (GameObject* fish = wall ? wall->FindDescendant("jellyfish") : nullptr) fish->SetActive(true);
-}
-
 Routine Display3::TvSequence() {
     co_await WaitSeconds(kFlatAt);
     if (tv_on) tv_on->transform().SetLocalScale({1.0f, 0.0f, 0.0f});
@@ -67,7 +60,7 @@ Routine Display3::TvSequence() {
     if (GameController* controller = GameController::instance())
         controller->BlackFadeInOut(
             [] {
-                ShowJellyfish();
+                GameManager::ShowJellyfish();
                 if (GameManager* manager = GameManager::instance()) manager->CloseObject(1);
             },
             kFadeSeconds);

@@ -29,8 +29,6 @@ public:
     void Load() override;
     /// Starts the TV sequence on this view (the caller switches the view on first).
     void StartAction();
-    /// Switches on the jellyfish of the four walls.
-    static void ShowJellyfish();
 
 protected:
     void OnStarted() override;

@@ -122,6 +122,13 @@ GameObject* GameManager::View(std::string_view name) const {
     return nullptr;
 }
 
+void GameManager::ShowJellyfish() {
+    GameManager* manager = instance();
+    if (!manager) return;
+    for (const Ref<GameObject>& wall : {manager->View1, manager->View2, manager->View3, manager->View4})
+        if (GameObject* fish = wall ? wall->FindDescendant("jellyfish") : nullptr) fish->SetActive(true);
+}
+
 void GameManager::StartScene() {
     if (ItemManager* items = ItemManager::instance()) items->SetItemList();
     if (BonusManager* bonus = BonusManager::instance()) bonus->Setup();

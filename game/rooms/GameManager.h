@@ -46,6 +46,9 @@ public:
     /// The view held by the view field `name` (a wall, a closer view or a lock), or null when
     /// the manager has no such field or it is empty.
     GameObject* View(std::string_view name) const;
+    /// Switches on the `jellyfish` of the four walls (the TV brings them, and so does the
+    /// menu closing over a close-up); nothing saves them.
+    static void ShowJellyfish();
 
     void Reflect(FieldVisitor& f) override;
     void OnStarted() override;

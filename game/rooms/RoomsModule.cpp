@@ -24,11 +24,15 @@
 #include "game/rooms/HintSprite.h"
 #include "game/rooms/ItemList.h"
 #include "game/rooms/ItemSprite.h"
+#include "game/rooms/LanguageSprite.h"
 #include "game/rooms/Memo.h"
+#include "game/rooms/MenuSprite.h"
 #include "game/rooms/MessageFrame.h"
 #include "game/rooms/MiniGameManager.h"
 #include "game/rooms/Opening.h"
 #include "game/rooms/Placeholders.h"
+#include "game/rooms/SettingSprite.h"
+#include "game/rooms/SettingSprite2.h"
 #include "game/rooms/TutorialLayer.h"
 #include "game/rooms/TutorialSentence.h"
 
@@ -153,6 +157,10 @@ void RegisterRoomsComponents() {
     ComponentRegistry::Register<PlaceholderView>();
     ComponentRegistry::Register<PlaceholderHotspot>();
     ComponentRegistry::Register<PlaceholderMenu>();
+    ComponentRegistry::Register<MenuSprite>();
+    ComponentRegistry::Register<LanguageSprite>();
+    ComponentRegistry::Register<SettingSprite2>();
+    ComponentRegistry::Register<SettingSprite>();
     ComponentRegistry::Register<TutorialSentence>();
     ComponentRegistry::Register<TutorialLayer>();
     ComponentRegistry::Register<TutorialLayerSimple>();

@@ -283,10 +283,11 @@ TEST_F(CloseUpTest, TheDimCoversTheRoomUnderACloseUpAndTheBarTooUnderTheMenu) {
     engine.Advance(0.5);
     ASSERT_TRUE(Shown("MenuCanvas/_menuSprite"));
     EXPECT_TRUE(dimmedAt(wall));
-    EXPECT_TRUE(dimmed(slot));
+    // The slots lie under the menu's panel; the bar's buttons above it show the dim.
+    EXPECT_TRUE(dimmed("ItemCanvas/ItemList/_memoButton"));
     EXPECT_TRUE(dimmed(menuButton));
     EXPECT_FALSE(dimmed("MenuCanvas/_menuSprite"));
-    EXPECT_FALSE(dimmed("MenuCanvas/_menuSprite/close"));
+    EXPECT_FALSE(dimmed("MenuCanvas/_menuSprite/_closeButton"));
 }
 
 TEST_F(CloseUpTest, AToastOverACloseUpSitsHigherAndHidesTheCaptionUntilItCloses) {

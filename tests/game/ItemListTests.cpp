@@ -146,7 +146,7 @@ TEST_F(BarTest, ItemPositions) {
     EXPECT_EQ(Bar().GetItemPosition(I::Cable1), GetRect(Object("ItemCanvas/ItemList/_menuButton"))->WorldPosition());
 }
 
-TEST_F(BarTest, TheMenuButtonOpensTheStandInMenuAndItsCloseUndoesIt) {
+TEST_F(BarTest, TheMenuButtonOpensTheMenuAndItsCloseUndoesIt) {
     engine.Advance(2.1);
     Play().Tap("ItemCanvas/ItemList/_menuButton");
     EXPECT_TRUE(Shown("MenuCanvas/_menuSprite"));
@@ -155,7 +155,7 @@ TEST_F(BarTest, TheMenuButtonOpensTheStandInMenuAndItsCloseUndoesIt) {
     EXPECT_FALSE(Shown("HeaderCanvas/_headerPanel"));
     // The arrows do not answer under the menu.
     Controller().TouchButton("TouchRightButton");
-    Play().Tap("MenuCanvas/_menuSprite/close");
+    Play().Tap("MenuCanvas/_menuSprite/_closeButton");
     EXPECT_FALSE(Shown("MenuCanvas/_menuSprite"));
     EXPECT_FALSE(Controller().IsMenuLayer);
     EXPECT_FALSE(Shown("GlobalVoleme"));
