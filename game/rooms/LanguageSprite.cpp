@@ -6,6 +6,7 @@
 #include "game/core/BonusManager.h"
 #include "game/core/Common.h"
 #include "game/core/GameController.h"
+#include "game/core/HintManager.h"
 #include "game/core/SoundManager.h"
 #include "game/rooms/MenuSprite.h"
 
@@ -41,11 +42,16 @@ void LanguageSprite::Reflect(FieldVisitor& f) {
 
 GameObject* LanguageSprite::ButtonOf(Lang lang) const {
     switch (lang) {
-        case Lang::Japanese: return Japanese.Get();
-        case Lang::English: return English.Get();
-        case Lang::Simplified: return Simplified.Get();
-        case Lang::Traditional: return Traditional.Get();
-        case Lang::Korean: return Korean.Get();
+        case Lang::Japanese:
+            return Japanese.Get();
+        case Lang::English:
+            return English.Get();
+        case Lang::Simplified:
+            return Simplified.Get();
+        case Lang::Traditional:
+            return Traditional.Get();
+        case Lang::Korean:
+            return Korean.Get();
     }
     return nullptr;
 }
@@ -73,7 +79,8 @@ void LanguageSprite::SetText() {
     if (GameController* controller = GameController::Existing()) controller->IsMenuLayer = true;
     MenuSprite::PlaceBackButton(_backButton.Get());
     SentenceManager* sentences = SentenceManager::Existing();
-    if (_backButtonText && sentences) _backButtonText->text = sentences->GetSentence(SentenceManager::SentenceType::Back);
+    if (_backButtonText && sentences)
+        _backButtonText->text = sentences->GetSentence(SentenceManager::SentenceType::Back);
     if (_titleText && sentences) {
         _titleText->text = sentences->GetSentence(SentenceManager::SentenceType::LanguageText);
         sentences->ChangeFont(_titleText->gameObject(), SentenceManager::memoir_square);
@@ -83,7 +90,9 @@ void LanguageSprite::SetText() {
     if (sentences)
         for (Lang lang : kLanguages)
             if (GameObject* button = ButtonOf(lang))
-                if (GameObject* label = button->FindChild("Text")) sentences->ChangeFont(label, SentenceManager::memoir_square);
+                if (GameObject* label = button->FindChild("Text"))
+                    sentences->ChangeFont(label, SentenceManager::memoir_square);
+    if (HintManager* hints = HintManager::Existing()) hints->Localize();
 }
 
 void LanguageSprite::TouchClose() {

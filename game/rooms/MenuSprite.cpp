@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Notifications.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/FadeManager.h"
 #include "game/core/GameController.h"
+#include "game/core/HintManager.h"
 #include "game/core/ItemManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/SpawnTemplate.h"
@@ -103,7 +105,8 @@ std::optional<int64_t> MenuSprite::ParseLocalDateTime(const std::string& text) {
     // Year first: "2026-12-29 22:08:00", "2026/12/29 22:08:00", "2026-12-29T22:08:00".
     if (std::sscanf(text.c_str(), "%4d%c%2d%c%2d%c%2d:%2d:%2d%n", &a, &s1, &b, &s2, &c, &t, &hour, &minute, &second,
                     &used) == 9 &&
-        s1 == s2 && (s1 == '-' || s1 == '/') && (t == ' ' || t == 'T') && text.find_first_not_of(' ', used) == std::string::npos)
+        s1 == s2 && (s1 == '-' || s1 == '/') && (t == ' ' || t == 'T') &&
+        text.find_first_not_of(' ', used) == std::string::npos)
         return LocalSeconds(a, b, c, hour, minute, second);
     // Month first with a 12-hour clock: "12/29/2026 10:08:00 PM".
     char half[3] = {};
@@ -162,9 +165,9 @@ void MenuSprite::OnCreated() {
     if (_panel) _panel->transform().SetLocalPosition({0.0f, kPanelY, 0.0f});
     Ref<MenuSprite> self(this);
     const std::pair<GameObject*, void (MenuSprite::*)()> entries[] = {
-        {_title.Get(), &MenuSprite::TouchTitle},     {_hint.Get(), &MenuSprite::TouchHint},
-        {_setting.Get(), &MenuSprite::TouchSetting}, {_langage.Get(), &MenuSprite::TouchLanguage},
-        {_restart.Get(), &MenuSprite::TouchRestart}, {_vibeButton.Get(), &MenuSprite::TouchVibe},
+        {_title.Get(), &MenuSprite::TouchTitle},       {_hint.Get(), &MenuSprite::TouchHint},
+        {_setting.Get(), &MenuSprite::TouchSetting},   {_langage.Get(), &MenuSprite::TouchLanguage},
+        {_restart.Get(), &MenuSprite::TouchRestart},   {_vibeButton.Get(), &MenuSprite::TouchVibe},
         {_closeButton.Get(), &MenuSprite::TouchClose},
     };
     for (const auto& [button, touch] : entries)
@@ -195,8 +198,8 @@ void MenuSprite::Localize() {
     SentenceManager* sentences = SentenceManager::Existing();
     if (!sentences) return;
     const std::pair<Text*, S> labels[] = {
-        {_backButtonText.Get(), S::Back}, {_titleText.Get(), S::Title},         {_hintText.Get(), S::Hint},
-        {_settingText.Get(), S::Setting}, {_restartText.Get(), S::Restart},     {_myAppText.Get(), S::Game},
+        {_backButtonText.Get(), S::Back},      {_titleText.Get(), S::Title},     {_hintText.Get(), S::Hint},
+        {_settingText.Get(), S::Setting},      {_restartText.Get(), S::Restart}, {_myAppText.Get(), S::Game},
         {_langageText.Get(), S::LanguageText}, {_vibeText.Get(), S::Vibe},
     };
     for (const auto& [label, sentence] : labels)
@@ -246,6 +249,7 @@ void MenuSprite::TouchRestart() {
 
 void MenuSprite::TouchHint() {
     Leave();
+    if (HintManager* hints = HintManager::Existing()) SettleNextDayKeys(hints->GetHint().id, WallClockSeconds());
     if (GameController* controller = GameController::Existing()) controller->ProvideIncenticve();
 }
 

@@ -66,7 +66,8 @@ void SettingSprite::OnStarted() {
 
     // The picture captions are drawn in Japanese; elsewhere the captions are texts.
     const bool pictures = Device::SystemLanguage() == SystemLanguage::Japanese;
-    const std::pair<Text*, S> captions[] = {{_bgmText.Get(), S::Bgm}, {_seText.Get(), S::Se}, {_vibeText.Get(), S::Vibe}};
+    const std::pair<Text*, S> captions[] = {
+        {_bgmText.Get(), S::Bgm}, {_seText.Get(), S::Se}, {_vibeText.Get(), S::Vibe}};
     for (const auto& [text, sentence] : captions) {
         if (!text) continue;
         text->gameObject()->SetActive(!pictures);
@@ -77,9 +78,9 @@ void SettingSprite::OnStarted() {
 
     Ref<SettingSprite> self(this);
     const std::pair<GameObject*, void (SettingSprite::*)()> taps[] = {{_bgmBack.Get(), &SettingSprite::ChangeBgm},
-                                                                       {_seBack.Get(), &SettingSprite::ChangeSe},
-                                                                       {_vibeBack.Get(), &SettingSprite::ChangeVibe},
-                                                                       {_backButton.Get(), &SettingSprite::TouchClose}};
+                                                                      {_seBack.Get(), &SettingSprite::ChangeSe},
+                                                                      {_vibeBack.Get(), &SettingSprite::ChangeVibe},
+                                                                      {_backButton.Get(), &SettingSprite::TouchClose}};
     for (const auto& [target, touch] : taps)
         Common::AddEventTrigger(target, [self, touch = touch] {
             if (self) (self.Get()->*touch)();

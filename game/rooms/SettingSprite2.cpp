@@ -28,7 +28,9 @@ int SettingSprite2::Snap(float value) {
     return static_cast<int>(std::nearbyint(value / 10.0f)) * 10;
 }
 
-std::string SettingSprite2::Shown(int value) { return std::to_string(value) + " %"; }
+std::string SettingSprite2::Shown(int value) {
+    return std::to_string(value) + " %";
+}
 
 void SettingSprite2::Reflect(FieldVisitor& f) {
     f.Field(VEYRA_FIELD(_sliderBGM));
@@ -48,11 +50,14 @@ void SettingSprite2::OnStarted() {
     if (_sliderSE) _sliderSE->SetValue(static_cast<float>(DataManager::GetInt("SE", 0) / 10 * 10));
     using S = SentenceManager::SentenceType;
     if (SentenceManager* sentences = SentenceManager::Existing()) {
-        const std::pair<Text*, S> labels[] = {
-            {_backButtonText.Get(), S::Back}, {_closeButtonText.Get(), S::Setting}, {BGM.Get(), S::Bgm}, {SE.Get(), S::Se}};
+        const std::pair<Text*, S> labels[] = {{_backButtonText.Get(), S::Back},
+                                              {_closeButtonText.Get(), S::Setting},
+                                              {BGM.Get(), S::Bgm},
+                                              {SE.Get(), S::Se}};
         for (const auto& [label, sentence] : labels)
             if (label) label->text = sentences->GetSentence(sentence);
-        for (Text* text : {_backButtonText.Get(), _bgmText.Get(), _seText.Get(), _closeButtonText.Get(), BGM.Get(), SE.Get()})
+        for (Text* text :
+             {_backButtonText.Get(), _bgmText.Get(), _seText.Get(), _closeButtonText.Get(), BGM.Get(), SE.Get()})
             if (text) sentences->ChangeFont(text->gameObject(), SentenceManager::memoir_square);
     }
     Ref<SettingSprite2> self(this);
