@@ -20,6 +20,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/SpawnTemplate.h"
 #include "game/core/VibrationManager.h"
+#include "game/minigames/MiniGame.h"
 #include "game/rooms/GameManager.h"
 #include "game/rooms/ItemList.h"
 #include "game/rooms/LanguageSprite.h"
@@ -249,8 +250,16 @@ void MenuSprite::TouchRestart() {
 
 void MenuSprite::TouchHint() {
     Leave();
-    if (HintManager* hints = HintManager::Existing()) SettleNextDayKeys(hints->GetHint().id, WallClockSeconds());
-    if (GameController* controller = GameController::Existing()) controller->ProvideIncenticve();
+    HintManager* hints = HintManager::Existing();
+    const int current = hints ? hints->GetHint().id : 0;
+    if (hints) SettleNextDayKeys(current, WallClockSeconds());
+    GameController* controller = GameController::Existing();
+    if (!controller) return ShowAgain();
+    GameObject* view = controller->GetCurrentObject();
+    const bool game = view && view->GetComponent<MiniGame>();
+    controller->ProvideIncenticve();
+    // With every hint done there is no window to come back from: the menu stays up.
+    if (current == 0 && !game) ShowAgain();
 }
 
 void MenuSprite::TouchSetting() {

@@ -313,9 +313,11 @@ TEST_F(MenuTest, TheHintEntrySettlesTheKeysOnlyForTheCurrentHint) {
         Controller().IsMenuLayer = false;
         OpenMenu();
         Tap(std::string(kPanel) + "_hint");
-        EXPECT_FALSE(Shown(kMenu));
+        // The hint window opens in its place; with no hint left the menu stays up.
+        EXPECT_EQ(Shown(kMenu), current == 0);
         EXPECT_EQ(DataManager::GetString(MenuSprite::kCloseTimeKey, "").empty(), same);
         EXPECT_EQ(OnDisk(MenuSprite::kHintIdKey).empty(), same);
+        if (Shown(kMenu)) Tap(std::string(kMenu) + "/_closeButton");
     }
 }
 
