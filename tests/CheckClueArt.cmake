@@ -8,23 +8,13 @@ set(good [=[
   "clue_Fish": {"answer": "Bench/locks/Fish", "draw": "fish", "on": "water"},
   "face_{n}": {"answer": "Bench/locks/Shapes", "draw": "glyphs", "on": "tile"}]=])
 
+include(${CMAKE_CURRENT_LIST_DIR}/ToolRun.cmake)
+
 function(run_tool name rows expect_ok expect_text)
   set(out ${WORK}/${name}/out)
   file(REMOVE_RECURSE ${out})
   file(WRITE ${WORK}/${name}/clues.json "// ${name}\n{\n${rows}\n}\n")
-  execute_process(COMMAND ${TOOL} ${out} ${ASSETS} ${WORK}/${name}/clues.json
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE text ERROR_VARIABLE text)
-  if(expect_ok AND NOT rc EQUAL 0)
-    message(FATAL_ERROR "${name}: the generator failed: ${text}")
-  elseif(NOT expect_ok AND rc EQUAL 0)
-    message(FATAL_ERROR "${name}: the generator accepted a bad row")
-  endif()
-  if(NOT text MATCHES "${expect_text}")
-    message(FATAL_ERROR "${name}: expected \"${expect_text}\" in: ${text}")
-  endif()
-  if(NOT expect_ok AND EXISTS ${out})
-    message(FATAL_ERROR "${name}: a failed run wrote files")
-  endif()
+  check_tool_run(${name} ${expect_ok} "${expect_text}" ${out} ${TOOL} ${out} ${ASSETS} ${WORK}/${name}/clues.json)
 endfunction()
 
 set(ASSETS ${WORK}/assets)
