@@ -53,6 +53,10 @@ const LockForm kBonusStage[] = {
     {"ToolboxInput8", S::PictureDials, 5, 5, {}},
 };
 
+const LockForm kSecondRoom[] = {
+    {"PhoneLock8", S::Pattern, 9, 9, {}},
+};
+
 bool IsCapital(const std::string& s) {
     return s.size() == 1 && s[0] >= 'A' && s[0] <= 'Z';
 }
@@ -97,9 +101,14 @@ std::span<const LockForm> BonusStageLockForms() {
     return kBonusStage;
 }
 
+std::span<const LockForm> SecondRoomLockForms() {
+    return kSecondRoom;
+}
+
 const LockForm* FindLockForm(std::string_view lock) {
     for (std::span<const LockForm> forms :
-         {std::span<const LockForm>(kFirstRoom), std::span<const LockForm>(kBonusStage), TemplateLockForms()})
+         {std::span<const LockForm>(kFirstRoom), std::span<const LockForm>(kBonusStage), TemplateLockForms(),
+          std::span<const LockForm>(kSecondRoom)})
         for (const LockForm& f : forms)
             if (f.lock == lock) return &f;
     return nullptr;
@@ -151,6 +160,12 @@ std::string CheckAnswer(const LockForm& form, const LockAnswer& a) {
                 break;
             case S::RotaryDial:
                 if (v < 0 || v >= 360 || v % 36 != 0) return Range(i, v) + ", not a 36-degree step";
+                break;
+            case S::Pattern:
+                if (v < 1 || v > form.values)
+                    return Range(i, v) + ", not a dot from 1 to " + std::to_string(form.values);
+                if (std::find(a.values.begin(), a.values.begin() + i, v) != a.values.begin() + i)
+                    return "the dot " + std::to_string(v) + " is joined twice";
                 break;
             default:
                 break;

@@ -32,6 +32,7 @@ enum class LockStyle {
     LetterDials,          ///< dials stepping through a list of `values` letters
     WordField,            ///< `length` capital letters typed in
     RotaryDial,           ///< the last `length` stops of a dial turned in 36-degree steps
+    Pattern,              ///< `length` dots of a grid joined in one stroke, each once
 };
 
 /// The shape a lock class gives its entry.
@@ -83,6 +84,8 @@ std::span<const LockForm> FirstRoomLockForms();
 std::span<const LockForm> TemplateLockForms();
 /// The forms of the bonus stage's twelve locks.
 std::span<const LockForm> BonusStageLockForms();
+/// The forms of the second room's locks (the pattern lock).
+std::span<const LockForm> SecondRoomLockForms();
 /// The form of a lock class by name (a room's lock or a template), or null.
 const LockForm* FindLockForm(std::string_view lock);
 

@@ -20,6 +20,7 @@
 #include "game/locks/FirstRoomLocks.h"
 #include "game/locks/LockTemplates.h"
 #include "game/locks/PcInput1.h"
+#include "game/locks/PhoneLock8.h"
 #include "game/locks/RotaryDialSafe.h"
 #include "game/locks/SampleTelephone.h"
 #include "game/locks/TypewriterText.h"
@@ -241,6 +242,36 @@ void SolveClock(Player& player, const std::string& lock) {
     }
 }
 
+/// The most a stroking finger moves in one frame, in pixels.
+constexpr float kStrokeStep = 8.0f;
+
+/// Presses the dot PATH/FIRST, slides the finger through the centre of each next dot in
+/// small steps, and lifts it unless the last word is "hold".
+void Stroke(Player& player, const std::vector<std::string>& args) {
+    const bool hold = args.back() == "hold";
+    const size_t end = hold ? args.size() - 1 : args.size();
+    const std::string& grid = args[0];
+    player.UntilIdle();
+    player.Press(grid + "/" + args[1]);
+    for (size_t i = 2; i < end; ++i) {
+        const std::string path = grid + "/" + args[i];
+        std::optional<glm::vec2> centre = ScreenCenterOf(player.Find(path));
+        if (!centre) throw PlayError("expected " + path + " on screen, found it without a rect");
+        const glm::vec2 from = player.PointerPosition();
+        const int steps = std::max(1, static_cast<int>(std::ceil(glm::length(*centre - from) / kStrokeStep)));
+        for (int k = 1; k <= steps; ++k)
+            player.MoveFinger(from + (*centre - from) * (static_cast<float>(k) / static_cast<float>(steps)));
+    }
+    if (!hold) player.Release();
+}
+
+std::string CheckStroke(const std::vector<std::string>& args) {
+    for (size_t i = 1; i < args.size(); ++i)
+        if (args[i] != "hold" || i + 1 != args.size())
+            if (args[i].empty() || args[i].find('/') != std::string::npos) return "not a dot's name: " + args[i];
+    return args.size() < 2 || (args.size() == 2 && args[1] == "hold") ? "stroke needs a dot to start on" : "";
+}
+
 std::string CheckAngles(const std::vector<std::string>& args) {
     for (size_t i = 1; i < args.size(); ++i) {
         char* end = nullptr;
@@ -305,6 +336,17 @@ void RegisterLocksComponents() {
                                                                                     : "no lock class named " + a[0];
         },
         .run = &Solve,
+    });
+    ComponentRegistry::Register<PhoneLock8>();
+    Script::AddCommand({
+        .name = "stroke",
+        .minArgs = 2,
+        .maxArgs = 16,
+        .usage = "stroke PATH DOT... [hold]",
+        .description =
+            "presses the dot PATH/DOT and drags through the centres of the next dots, then lifts (unless hold)",
+        .check = &CheckStroke,
+        .run = &Stroke,
     });
     Script::AddCommand({
         .name = "dial",

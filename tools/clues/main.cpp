@@ -391,6 +391,28 @@ void DrawMarks(Drawing& d, const std::string& style, const json& row, const std:
             d.Text(lines[i], box.cx(), box.y + box.h * (i + 0.5) / lines.size(), size, ink, where);
         return;
     }
+    if (style == "pattern") {
+        // A 3 x 3 grid of dots and the stroke through them in the entry's order (dots
+        // numbered 1 to 9 row by row from the top left), its first dot ringed.
+        const double side = std::min(box.w, box.h) * 0.8, pitch = side / 2;
+        const double x0 = box.cx() - pitch, y0 = box.cy() - pitch;
+        auto at = [&](int v) { return std::pair{x0 + ((v - 1) % 3) * pitch, y0 + ((v - 1) / 3) * pitch}; };
+        for (int v = 1; v <= 9; ++v) d.Circle(at(v).first, at(v).second, side * 0.05, ink, "opacity='0.35'");
+        std::string path;
+        for (const Mark& m : marks) {
+            if (m.value < 1 || m.value > 9) throw ArtFailure(where + ": a pattern's dots are 1 to 9");
+            auto [x, y] = at(m.value);
+            path += (path.empty() ? "M" : " L") + Num(x) + " " + Num(y);
+        }
+        d.Raw("<path d='" + path + "' stroke='" + ink + "' stroke-width='" + Num(side * 0.035) +
+              "' stroke-linecap='round' stroke-linejoin='round' fill='none'/>");
+        if (!marks.empty()) {
+            auto [x, y] = at(marks.front().value);
+            d.Circle(x, y, side * 0.09, "none", "stroke='" + ink + "' stroke-width='" + Num(side * 0.025) + "'");
+            d.Circle(x, y, side * 0.05, ink);
+        }
+        return;
+    }
     throw ArtFailure(where + ": unknown style \"" + style + "\"");
 }
 
