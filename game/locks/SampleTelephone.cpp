@@ -72,10 +72,6 @@ void SampleTelephone::Reflect(FieldVisitor& f) {
     f.Field(VEYRA_FIELD(sankaku));
 }
 
-void SampleTelephone::OnCreated() {
-    GameSprite::OnCreated();
-}
-
 void SampleTelephone::OnStarted() {
     if (SentenceManager* sentences = SentenceManager::instance())
         if (message) sentences->ChangeFont(message->gameObject(), SentenceManager::memoir_square);

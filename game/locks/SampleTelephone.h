@@ -67,7 +67,6 @@ public:
     const std::vector<std::string>& Pieces() const { return pieces_; }
 
 protected:
-    void OnCreated() override;
     void OnStarted() override;
     void Update() override;
 
