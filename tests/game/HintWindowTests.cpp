@@ -1,7 +1,8 @@
 // The hint window in the first room, through real taps on a fixture hint table: the bar's
 // hint button, the text window, its view-answer button, the answer window above it, and
-// the way back (to the room, to the menu, to a hidden close-up).
-// With VEYRA_HINT_SHOTS set to a folder, the two windows are written there as PNGs.
+// the way back (to the room, to the menu, to a hidden close-up); and every shipped hint's
+// text fits its window, above its button, in every language.
+// With VEYRA_HINT_SHOTS set to a folder, the windows are written there as PNGs.
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,7 @@ protected:
         engine.assets().SetRoots(roots);
         engine.assets().LoadManifest();
         Open("GameScene", lang, [this] {
+            if (hints.empty()) return;  // the shipped tables
             for (const char* key : {"Hint", "Hint_English", "Hint_Simplified", "Hint_Traditional", "Hint_Korean"})
                 CsvManager::instance()->GetCsvData(key)->Parse(hints);
         });
@@ -214,6 +216,45 @@ TEST_F(HintWindowTest, AnAnswerWhosePictureIsMissingStillClosesAsAnAnswer) {
     Play().Advance(0.3);
     EXPECT_EQ(Windows().size(), 2u);
     EXPECT_TRUE(Windows()[1]->IsAnswer());
+}
+
+class ShippedHintsTest : public HintWindowTest {
+protected:
+    ShippedHintsTest() { hints.clear(); }
+};
+
+TEST_F(ShippedHintsTest, EveryShippedHintFitsItsWindowInEveryLanguage) {
+    HintSprite* window = nullptr;
+    HintSprite::Create([&](HintSprite* made) { window = made; });
+    Play().Advance(0.1);
+    ASSERT_TRUE(window);
+    Text* text = window->_text.Get();
+    const float textY = GetRect(text->gameObject())->LocalPosition().y;
+    const float panelTop = Y(window->gameObject()->FindChild("Window")) + 320.0f;
+    int checked = 0;
+    for (int lang = 1; lang <= 5; ++lang) {
+        DataManager::SetInt("UserLanguage", lang);
+        Hints().Localize();
+        const int rows = static_cast<int>(CsvManager::instance()->GetCsvData(Hints().csvDataPath)->Rows().size());
+        window->SetHint(Hints().GetHint(HintManager::kFirst));
+        Play().Advance(0.1);  // the language's font
+        for (int id = HintManager::kFirst; id < HintManager::kFirst + rows; ++id) {
+            const Hint hint = Hints().GetHint(id);
+            window->SetHint(hint);
+            if (text->text.empty()) continue;
+            const std::shared_ptr<const Texture> block = text->MainTexture();
+            ASSERT_TRUE(block);
+            const UiRect quad = text->QuadFor(block.get());
+            const float bottom = textY + quad.y, top = textY + quad.y + quad.height;
+            const float buttonTop = Y(window->_button.Get()) + 40.0f;
+            EXPECT_LE(quad.width, 500.0f) << Hints().csvDataPath << " " << id;
+            EXPECT_LE(top, panelTop) << Hints().csvDataPath << " " << id;
+            EXPECT_GE(bottom, buttonTop + 10.0f)
+                << Hints().csvDataPath << " " << id << ": the text runs into its button: " << text->text;
+            ++checked;
+        }
+    }
+    if (checked == 0) GTEST_SKIP() << "the shipped hint tables hold no rows yet";
 }
 
 struct Language {
