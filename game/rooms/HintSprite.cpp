@@ -135,6 +135,8 @@ void HintSprite::SetHint(const HintManager::Hint& hint) {
 
     _isAnswer = hints && hints->NextAnswerFlg;
     if (_isAnswer) {
+        // Its own name, so that scripts tell it from the text window below it.
+        gameObject()->name = kAnswerName;
         if (_text) _text->text.clear();
         if (_image)
             Common::LoadTexture(std::to_string(hint.id), _image.Get(), [](GameObject* image) {

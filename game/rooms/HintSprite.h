@@ -30,6 +30,9 @@ class HintSprite : public Component {
 public:
     static constexpr const char* kTemplate = "HintSpritePrefab";
     static constexpr const char* kFont = "NotoSansJP-VariableFont_wght";
+    /// The name of an answer window's object (a text window keeps the template's root name,
+    /// "HintSprite").
+    static constexpr const char* kAnswerName = "HintAnswerSprite";
     /// A hint text that is a number N stands for the text of hint N + this (the line of
     /// the table's sheet, whose first line is the column keys).
     static constexpr int kReferenceOffset = 2999;
