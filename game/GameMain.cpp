@@ -18,6 +18,7 @@
 #include "game/core/FadeManager.h"
 #include "game/core/ItemManager.h"
 #include "game/core/ItemSeams.h"
+#include "game/core/LocalPushTest.h"
 #include "game/core/PlayScripts.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TitleManager.h"
@@ -61,10 +62,12 @@ std::optional<std::string> ReadSaveForScripts(const std::string& key) {
     return flags[index] ? "true" : "false";
 }
 
-/// The game's part of start-up: automation hooks.
+/// The game's part of start-up: automation hooks, and the notification scheduler's check
+/// once the title scene's objects are made.
 void BeforeFirstScene(Engine&) {
     Automation::SetSaveReader(&ReadSaveForScripts);
     Automation::AddBusyCheck([] { return Common::touchBlockCount > 0; });
+    LocalPushTest::InstallStartupCheck();
 }
 
 }  // namespace

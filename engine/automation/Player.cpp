@@ -253,6 +253,10 @@ void Player::Drag(const std::string& fromPath, glm::vec2 screenPoint) {
     Release();
 }
 
+void Player::SetApplicationPaused(bool paused) {
+    engine_.world().SetApplicationPaused(paused);
+}
+
 void Player::Advance(double seconds) {
     engine_.Advance(seconds);
 }

@@ -73,6 +73,10 @@ public:
     /// input, one character a frame. Throws when the tap does not give the field the keyboard.
     void Type(const std::string& path, const std::string& text);
 
+    /// Plays the application going to the background (`paused`) or coming back, as the
+    /// window reports it (`World::SetApplicationPaused`); no frame runs.
+    void SetApplicationPaused(bool paused);
+
     /// Runs headless frames of 1/64 s.
     void Advance(double seconds);
     void Frames(int count);

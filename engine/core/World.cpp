@@ -36,7 +36,8 @@ size_t CountSubtree(const GameObject* o) {
 }  // namespace
 
 World::World()
-    : active_(std::make_unique<Scene>("")), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
+    : active_(std::make_unique<Scene>("")),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
       previous_(g_current) {
     active_->activated_ = true;
     persistent_->activated_ = true;
@@ -150,8 +151,7 @@ void World::OnEnabledChanged(Component* c) {
 }
 
 void World::OnReparented(GameObject* o) {
-    SetSceneRecursive(o, o->parent_ ? o->parent_->scene_ : o->scene_,
-                      [](GameObject* g, Scene* s) { g->scene_ = s; });
+    SetSceneRecursive(o, o->parent_ ? o->parent_->scene_ : o->scene_, [](GameObject* g, Scene* s) { g->scene_ = s; });
     OnActiveChanged(o);
 }
 
@@ -236,7 +236,9 @@ void World::ProcessDestroys() {
     }
 }
 
-std::unique_ptr<Scene> World::NewStagedScene(std::string name) { return std::make_unique<Scene>(std::move(name)); }
+std::unique_ptr<Scene> World::NewStagedScene(std::string name) {
+    return std::make_unique<Scene>(std::move(name));
+}
 
 void World::DiscardScene(std::unique_ptr<Scene> staged) {
     if (!staged) return;
@@ -265,7 +267,9 @@ void World::ReplaceActiveScene(std::unique_ptr<Scene> staged) {
     }
 }
 
-void World::AddFirstSceneHook(std::function<void()> hook) { FirstSceneHooks().push_back(std::move(hook)); }
+void World::AddFirstSceneHook(std::function<void()> hook) {
+    FirstSceneHooks().push_back(std::move(hook));
+}
 
 void World::ResetFirstSceneForTests() {
     g_firstSceneDone = false;
@@ -399,6 +403,12 @@ void World::RunLateUpdates() {
     }
 }
 
+void World::SetApplicationPaused(bool paused) {
+    if (paused == applicationPaused_) return;
+    applicationPaused_ = paused;
+    SendApplicationPause(paused);
+}
+
 void World::SendApplicationPause(bool paused) {
     std::vector<Ref<Component>> refs;
     for (Component* c : components_)
@@ -407,6 +417,8 @@ void World::SendApplicationPause(bool paused) {
         if (Component* c = ref.Get()) c->OnApplicationPause(paused);
 }
 
-VEYRA_PROCESS_RESET(first_scene) { World::ResetFirstSceneForTests(); }
+VEYRA_PROCESS_RESET(first_scene) {
+    World::ResetFirstSceneForTests();
+}
 
 }  // namespace veyra

@@ -83,6 +83,12 @@ public:
     void RunLateUpdates();
     void ProcessDestroys();
     void SendApplicationPause(bool paused);
+    /// The application goes to the background or loses focus (`paused`), or comes back:
+    /// `OnApplicationPause` reaches every awake component on an active object, once per
+    /// change (a second pause before a resume sends nothing). The window calls it; headless
+    /// runs and tests call it to play a pause.
+    void SetApplicationPaused(bool paused);
+    bool ApplicationPaused() const { return applicationPaused_; }
 
     // --- used by GameObject ---
     void OnComponentAdded(Component* component);
@@ -117,6 +123,7 @@ private:
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     size_t objectCount_ = 0;
+    bool applicationPaused_ = false;
     World* previous_;
 };
 

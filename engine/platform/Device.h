@@ -35,6 +35,9 @@ public:
     virtual void Vibrate(int64_t milliseconds) = 0;
     virtual bool OpenUrl(const std::string& url) = 0;
     virtual void ShowNotification(const Notification& notification) = 0;
+    /// Takes away the notifications already shown, where the platform can (the desktop's
+    /// notifications cannot be taken back).
+    virtual void RemoveShownNotifications() {}
 };
 
 /// Records every call; for tests and headless runs.
@@ -54,6 +57,12 @@ public:
         return true;
     }
     void ShowNotification(const Notification& n) override { shownNotifications.push_back(n); }
+    /// Empties `shownNotifications` and counts the call.
+    void RemoveShownNotifications() override {
+        shownNotifications.clear();
+        ++shownRemovals;
+    }
+    int shownRemovals = 0;
 };
 
 class Device {

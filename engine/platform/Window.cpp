@@ -19,8 +19,10 @@ bool g_neverSleep = false;
 
 void ApplyNeverSleep() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;  // applied when the window opens
-    if (g_neverSleep) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+    if (g_neverSleep)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 }  // namespace
 
@@ -35,7 +37,9 @@ Window::~Window() {
     }
 }
 
-Window* Window::Current() { return g_window; }
+Window* Window::Current() {
+    return g_window;
+}
 
 glm::ivec2 Window::FitSize(glm::ivec2 usable) {
     constexpr float kMargin = 0.92f;  // leave room for title bar and panels
@@ -90,9 +94,8 @@ void Window::SyncScreenSize() {
 }
 
 void Window::SetPaused(bool paused) {
-    if (paused == paused_) return;  // focus loss and backgrounding often come together
-    paused_ = paused;
-    World::Current().SendApplicationPause(paused);
+    // Focus loss and backgrounding often come together: the world sends each change once.
+    World::Current().SetApplicationPaused(paused);
 }
 
 void Window::Attach(Engine& engine) {
@@ -105,19 +108,32 @@ void Window::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: quit_ = true; break;
-            case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+            case SDL_QUIT:
+                quit_ = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                SetPaused(false);
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(true); break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(false); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        SetPaused(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        SetPaused(false);
+                        break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         SyncScreenSize();
                         SDL_GetWindowSize(window_, &w, &h);
                         break;
-                    case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
-                    default: break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        quit_ = true;
+                        break;
+                    default:
+                        break;
                 }
                 break;
             default:
@@ -146,8 +162,10 @@ void Window::Run(Engine& engine, double seconds) {
             for (;;) {
                 double left = deadline - (SDL_GetPerformanceCounter() - start) / frequency;
                 if (left <= 0) break;
-                if (left > 0.002) SDL_Delay(static_cast<uint32_t>((left - 0.001) * 1000.0));
-                else SDL_Delay(0);
+                if (left > 0.002)
+                    SDL_Delay(static_cast<uint32_t>((left - 0.001) * 1000.0));
+                else
+                    SDL_Delay(0);
             }
         }
     }
@@ -158,8 +176,12 @@ void Window::SetNeverSleep(bool neverSleep) {
     ApplyNeverSleep();
 }
 
-bool Window::NeverSleep() { return g_neverSleep; }
+bool Window::NeverSleep() {
+    return g_neverSleep;
+}
 
-VEYRA_PROCESS_RESET(never_sleep) { g_neverSleep = false; }
+VEYRA_PROCESS_RESET(never_sleep) {
+    g_neverSleep = false;
+}
 
 }  // namespace veyra

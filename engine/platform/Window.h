@@ -9,9 +9,8 @@
 ///
 /// @warning One window per process. Headless runs and tests never open one.
 
-#include <string>
-
 #include <glm/vec2.hpp>
+#include <string>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -71,7 +70,6 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool quit_ = false;
-    bool paused_ = false;
 };
 
 }  // namespace veyra

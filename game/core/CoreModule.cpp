@@ -26,6 +26,7 @@
 #include "game/core/ItemSeams.h"
 #include "game/core/LineAt.h"
 #include "game/core/LoadingManager.h"
+#include "game/core/LocalPushTest.h"
 #include "game/core/MoveLocalY.h"
 #include "game/core/PhysicsShapeRaycastFilter.h"
 #include "game/core/PinchScalingManager.h"
@@ -73,6 +74,8 @@ void RegisterCoreComponents() {
     ComponentRegistry::Register<GameClear>();
     ComponentRegistry::Register<LineAt>();
     ComponentRegistry::Register<CreditManager>();
+    // The next-day notification and the follow invitation.
+    ComponentRegistry::Register<LocalPushTest>();
     // The worked example room.
     ComponentRegistry::Register<HelloView>();
     ComponentRegistry::Register<HelloHotspot>();
