@@ -1,7 +1,5 @@
 #include "game/rooms/MenuSprite.h"
 
-#include <cstdio>
-#include <ctime>
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -17,6 +15,7 @@
 #include "game/core/GameController.h"
 #include "game/core/HintManager.h"
 #include "game/core/ItemManager.h"
+#include "game/core/LocalDateTime.h"
 #include "game/core/SoundManager.h"
 #include "game/core/SpawnTemplate.h"
 #include "game/core/VibrationManager.h"
@@ -44,24 +43,6 @@ std::string Sentence(SentenceManager::SentenceType type) {
 void LeaveForTitle() {
     if (FadeManager* fader = FadeManager::Instance()) fader->LoadScene("TitleScene", MenuSprite::kLeaveSeconds);
     if (SoundManager* sound = SoundManager::Existing()) sound->StopBgm(MenuSprite::kLeaveSeconds);
-}
-
-/// Seconds since the epoch of a broken-down local time, or none when it is not one.
-std::optional<int64_t> LocalSeconds(int year, int month, int day, int hour, int minute, int second) {
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
-        second < 0 || second > 60)
-        return std::nullopt;
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    t.tm_isdst = -1;
-    const std::time_t seconds = std::mktime(&t);
-    if (seconds == static_cast<std::time_t>(-1)) return std::nullopt;
-    return static_cast<int64_t>(seconds);
 }
 
 }  // namespace
@@ -100,33 +81,10 @@ void MenuSprite::CreateWindow(const std::string& key, std::function<void(GameObj
     });
 }
 
-std::optional<int64_t> MenuSprite::ParseLocalDateTime(const std::string& text) {
-    int a = 0, b = 0, c = 0, hour = 0, minute = 0, second = 0, used = 0;
-    char s1 = 0, s2 = 0, t = 0;
-    // Year first: "2026-12-29 22:08:00", "2026/12/29 22:08:00", "2026-12-29T22:08:00".
-    if (std::sscanf(text.c_str(), "%4d%c%2d%c%2d%c%2d:%2d:%2d%n", &a, &s1, &b, &s2, &c, &t, &hour, &minute, &second,
-                    &used) == 9 &&
-        s1 == s2 && (s1 == '-' || s1 == '/') && (t == ' ' || t == 'T') &&
-        text.find_first_not_of(' ', used) == std::string::npos)
-        return LocalSeconds(a, b, c, hour, minute, second);
-    // Month first with a 12-hour clock: "12/29/2026 10:08:00 PM".
-    char half[3] = {};
-    used = 0;
-    if (std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d %2s%n", &a, &b, &c, &hour, &minute, &second, half, &used) ==
-            7 &&
-        text.find_first_not_of(' ', used) == std::string::npos) {
-        const std::string h = half;
-        if ((h != "AM" && h != "PM") || hour < 1 || hour > 12) return std::nullopt;
-        hour = hour % 12 + (h == "PM" ? 12 : 0);
-        return LocalSeconds(c, a, b, hour, minute, second);
-    }
-    return std::nullopt;
-}
-
 bool MenuSprite::SettleNextDayKeys(int currentHintId, int64_t now) {
     const std::string closed = DataManager::GetString(kCloseTimeKey, "");
     if (closed.empty()) return false;
-    const std::optional<int64_t> at = ParseLocalDateTime(closed);
+    const std::optional<int64_t> at = LocalDateTime::Parse(closed);
     if (!at) {
         Log("MenuSprite: \"" + closed + "\" is not a date and time; the next-day keys stay");
         return false;

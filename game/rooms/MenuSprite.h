@@ -73,10 +73,8 @@ public:
     /// player is never left with neither.
     static void CreateWindow(const std::string& key, std::function<void(GameObject*)> onReady);
 
-    /// Reads a local date and time as the pause writes it ("2026-12-29 22:08:00", also with
-    /// "/" or a "T", or "12/29/2026 10:08:00 PM"): Unix seconds, or none.
-    static std::optional<int64_t> ParseLocalDateTime(const std::string& text);
-    /// The next-day hint keys: when "AppCloseTime" is at least a whole day before `now` and
+    /// The next-day hint keys: when "AppCloseTime" (`LocalDateTime`'s form, as the pause
+    /// writes it) is at least a whole day before `now` and
     /// "HintId" is `currentHintId`, both keys are removed and the store saved (true).
     static bool SettleNextDayKeys(int currentHintId, int64_t now);
 

@@ -18,6 +18,7 @@
 #include "game/core/GameController.h"
 #include "game/core/HintManager.h"
 #include "game/core/ItemManager.h"
+#include "game/core/LocalDateTime.h"
 #include "game/core/SoundManager.h"
 #include "game/core/VibrationManager.h"
 #include "game/rooms/CloseUpRouter.h"
@@ -37,14 +38,7 @@ constexpr const char* kVolume = "MenuCanvas/SettingSprite2/";
 constexpr const char* kSwitches = "MenuCanvas/SettingSprite/";
 
 /// A local date and time as the pause writes it.
-std::string LocalText(int64_t seconds) {
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    localtime_r(&t, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
-}
+std::string LocalText(int64_t seconds) { return LocalDateTime::Format(seconds); }
 
 class MenuTest : public test::TitleFixture {
 protected:
@@ -319,17 +313,6 @@ TEST_F(MenuTest, TheHintEntrySettlesTheKeysOnlyForTheCurrentHint) {
         EXPECT_EQ(OnDisk(MenuSprite::kHintIdKey).empty(), same);
         if (Shown(kMenu)) Tap(std::string(kMenu) + "/_closeButton");
     }
-}
-
-TEST(LocalDateTimeTest, ReadsThePauseFormsAndRefusesOthers) {
-    const auto at = MenuSprite::ParseLocalDateTime("2026-12-29 22:08:05");
-    ASSERT_TRUE(at);
-    for (const char* same : {"2026/12/29 22:08:05", "2026-12-29T22:08:05", "12/29/2026 10:08:05 PM"})
-        EXPECT_EQ(MenuSprite::ParseLocalDateTime(same), at) << same;
-    EXPECT_EQ(*MenuSprite::ParseLocalDateTime("12/30/2026 12:08:05 AM") - *at, 2 * 3600);
-    for (const char* bad : {"", "yesterday", "2026-13-01 00:00:00", "2026-12-29 22:08", "2026-12-29 22:08:05 x",
-                            "12/29/2026 13:08:05 PM", "2026-12/29 22:08:05"})
-        EXPECT_FALSE(MenuSprite::ParseLocalDateTime(bad)) << bad;
 }
 
 TEST_F(MenuTest, ClosingOverAnOpenCloseUpBringsTheJellyfishOnlyBeforeTheFirstClear) {
