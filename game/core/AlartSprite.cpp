@@ -44,7 +44,9 @@ std::string AlartSprite::ParentCanvasFor(const std::string& sceneName) {
 
 void AlartSprite::Create(std::function<void(AlartSprite*)> onCreatedCallback, std::function<void()> onNotCreated) {
     auto parent = [] {
-        const std::string canvas = ParentCanvasFor(GameController::SceneRole(ActiveSceneName()));
+        std::string canvas = ParentCanvasFor(GameController::SceneRole(ActiveSceneName()));
+        // Opened from the menu: over the room's dim and the bar, with the menu.
+        if (canvas == "UICanvas") canvas = GameController::WindowCanvasName();
         return canvas.empty() ? nullptr : World::Current().Find(canvas);
     };
     SpawnTemplate(kTemplate, parent,

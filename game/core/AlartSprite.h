@@ -56,7 +56,8 @@ public:
     /// missing template leaves the player stuck.
     static void Create(std::function<void(AlartSprite*)> onCreatedCallback, std::function<void()> onNotCreated = {});
     /// The canvas a dialog goes under in `sceneName`: "UICanvas" in play scenes, "Canvas"
-    /// in the title and clear scenes, none ("") elsewhere.
+    /// in the title and clear scenes, none ("") elsewhere. In a play scene `Create` puts it
+    /// under `GameController::WindowCanvasName()` ("MenuCanvas" while the menu is up).
     static std::string ParentCanvasFor(const std::string& sceneName);
 
     /// Sets the message as given (no markup conversion).

@@ -119,6 +119,12 @@ GameObject* GameController::GetUiCanvas() const {
     return m ? m->UiCanvas() : nullptr;
 }
 
+const char* GameController::WindowCanvasName() {
+    const GameController* controller = Existing();
+    if (controller && controller->IsMenuLayer && World::Current().Find("MenuCanvas")) return "MenuCanvas";
+    return "UICanvas";
+}
+
 GameObject* GameController::GetBackButton() const {
     RoomManager* m = Active(kRooms);
     return m ? m->BackButton() : nullptr;

@@ -66,6 +66,11 @@ public:
     GameObject* GetFooterPanel() const;
     /// The interface canvas object of the active scene's manager.
     GameObject* GetUiCanvas() const;
+    /// The canvas a window (yes/no dialog, hint window) of a play scene goes under:
+    /// "MenuCanvas" while the menu layer is up and the scene has one, else "UICanvas".
+    /// @warning "UICanvas" draws under the room's dim and the item bar, so a window opened
+    /// from the menu must not go there: it would be dimmed with the bar's buttons in front.
+    static const char* WindowCanvasName();
     GameObject* GetBackButton() const;
     GameObject* GetCurrentObject() const;
     int GetLayerCount() const;

@@ -63,9 +63,11 @@ void SetY(GameObject* object, float y, float z = 0.0f) {
 
 void HintSprite::Create(std::function<void(HintSprite*)> callback) {
     auto parent = []() -> std::optional<GameObject*> {
-        GameObject* canvas = World::Current().Find("UICanvas");
+        // From the menu: over the room's dim and the bar, with the menu.
+        const char* name = GameController::WindowCanvasName();
+        GameObject* canvas = World::Current().Find(name);
         if (!canvas) {
-            LogWarning("HintSprite::Create: the scene has no UICanvas; no hint window");
+            LogWarning(std::string("HintSprite::Create: the scene has no ") + name + "; no hint window");
             return std::nullopt;
         }
         return canvas;

@@ -1,9 +1,9 @@
 #pragma once
 /// The hint window over the room: a hint's text with a button to its answer picture (when
 /// it has one), or the answer picture itself. Made from the template "HintSpritePrefab"
-/// under "UICanvas" by the hints (`HintManager::ShowHint`, `ShowAnswer`), which fill it
-/// with `SetHint` right after creation. A text window and an answer window may be open at
-/// once, the answer above.
+/// under "UICanvas" ("MenuCanvas" while the menu is up, `GameController::WindowCanvasName`) by the hints
+/// (`HintManager::ShowHint`, `ShowAnswer`), which fill it with `SetHint` right after creation. A text window and an
+/// answer window may be open at once, the answer above.
 ///
 /// The mode is decided when the window is filled: an answer window while
 /// `HintManager::NextAnswerFlg` is set, else a text window. Closing a text window forgets
@@ -49,9 +49,10 @@ public:
     /// The hint shown.
     HintManager::Hint _hint;
 
-    /// Loads a new window under "UICanvas" at the origin with unit scale and hands it to
+    /// Loads a new window under `GameController::WindowCanvasName()` ("UICanvas", or
+    /// "MenuCanvas" while the menu is up) at the origin with unit scale and hands it to
     /// `callback`, in a later frame. Nothing is made (logged) when the template fails or
-    /// the scene has no "UICanvas".
+    /// the scene has no such canvas.
     static void Create(std::function<void(HintSprite*)> callback);
 
     /// Fills the window with `hint` (see the class comment for the mode).

@@ -69,7 +69,7 @@ protected:
     static std::string PathOf(HintSprite* window, const std::string& part) {
         GameObject* canvas = window->gameObject()->Parent();
         for (size_t i = 0; i < canvas->ChildCount(); ++i)
-            if (canvas->Child(i) == window->gameObject()) return "UICanvas/#" + std::to_string(i) + "/" + part;
+            if (canvas->Child(i) == window->gameObject()) return canvas->name + "/#" + std::to_string(i) + "/" + part;
         return "";
     }
     static float Y(GameObject* o) { return GetRect(o)->LocalPosition().y; }

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <nlohmann/json.hpp>
 
 #include "TitleTestSupport.h"
+#include "engine/automation/Player.h"
 #include "engine/platform/Notifications.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -155,18 +157,51 @@ TEST_F(MenuTest, TheTitleAndRestartQuestionsLeaveOnYesAndBringTheMenuBackOtherwi
         OpenMenu();
         Tap(std::string(kPanel) + c.entry);
         EXPECT_FALSE(Shown(kMenu));
-        ASSERT_TRUE(Play().FindIfAny("UICanvas/AlartSprite"));
-        EXPECT_TRUE(Shown("UICanvas/AlartSprite/_backButton"));
-        Tap(std::string("UICanvas/AlartSprite/") + c.answer, 5.0);
+        ASSERT_TRUE(Play().FindIfAny("MenuCanvas/AlartSprite"));
+        EXPECT_TRUE(Shown("MenuCanvas/AlartSprite/_backButton"));
+        Tap(std::string("MenuCanvas/AlartSprite/") + c.answer, 5.0);
         EXPECT_EQ(ActiveScene(), c.leaves ? "TitleScene" : "GameScene");
         EXPECT_EQ(!Flag(ConditionType::InputLocker1_1), c.wipes);
         EXPECT_EQ(!ItemManager::instance()->IsGet(ItemType::Chalk1), c.wipes);
         if (!c.leaves) {
             EXPECT_TRUE(Shown(kMenu));
-            EXPECT_FALSE(Play().FindIfAny("UICanvas/AlartSprite"));
+            EXPECT_FALSE(Play().FindIfAny("MenuCanvas/AlartSprite"));
             EXPECT_TRUE(Controller().IsMenuLayer);
         }
         Controller().IsMenuLayer = false;
+    }
+}
+
+TEST_F(MenuTest, WindowsFromTheMenuTakeTheTapsOverTheDimAndTheBar) {
+    // The room is dimmed and the bar's buttons stay up while the menu is open; a window
+    // opened from it must be the front-most thing where the player taps, the bar not.
+    struct Case {
+        const char* entry;
+        const char* window;
+        const char* part;
+    };
+    for (const Case& c :
+         {Case{"_hint", "MenuCanvas/HintSprite", "_backButton"}, Case{"_restart", "MenuCanvas/AlartSprite", "_no"},
+          Case{"_title", "MenuCanvas/AlartSprite", "_yes"}}) {
+        SCOPED_TRACE(c.entry);
+        OpenMenu();
+        Tap(std::string(kPanel) + c.entry);
+        ASSERT_TRUE(Play().FindIfAny(c.window));
+        if (const char* folder = std::getenv("VEYRA_MENU_SHOTS"))
+            Play().Shot(std::string(folder) + "/menu-window" + c.entry + ".png");
+        for (const char* bar : {"_hintButton", "_memoButton", "_menuButton"}) {
+            const std::string path = std::string("ItemCanvas/ItemList/") + bar;
+            ASSERT_TRUE(Shown(path)) << path;
+            EXPECT_THROW(Play().Tap(path), PlayError) << path;
+        }
+        Tap(std::string(c.window) + "/" + c.part, 5.0);
+        if (std::string(c.entry) == "_title") {
+            EXPECT_EQ(ActiveScene(), "TitleScene");
+            break;
+        }
+        EXPECT_FALSE(Play().FindIfAny(c.window));
+        ASSERT_TRUE(Shown(kMenu));
+        Tap(std::string(kMenu) + "/_closeButton");
     }
 }
 
@@ -311,6 +346,8 @@ TEST_F(MenuTest, TheHintEntrySettlesTheKeysOnlyForTheCurrentHint) {
         EXPECT_EQ(Shown(kMenu), current == 0);
         EXPECT_EQ(DataManager::GetString(MenuSprite::kCloseTimeKey, "").empty(), same);
         EXPECT_EQ(OnDisk(MenuSprite::kHintIdKey).empty(), same);
+        // The window covers the bar: its back button returns to the menu, which then closes.
+        if (Play().FindIfAny("MenuCanvas/HintSprite")) Tap("MenuCanvas/HintSprite/_backButton");
         if (Shown(kMenu)) Tap(std::string(kMenu) + "/_closeButton");
     }
 }
