@@ -216,8 +216,11 @@ void MenuSprite::TouchHint() {
     GameObject* view = controller->GetCurrentObject();
     const bool game = view && view->GetComponent<MiniGame>();
     controller->ProvideIncenticve();
+    // A mini game gives its hint on its own board and opens no window to come back from:
+    // the menu closes so that the player sees it.
+    if (game) return Dismiss();
     // With every hint done there is no window to come back from: the menu stays up.
-    if (current == 0 && !game) ShowAgain();
+    if (current == 0) ShowAgain();
 }
 
 void MenuSprite::TouchSetting() {
@@ -244,6 +247,11 @@ void MenuSprite::ShowVibe() {
 }
 
 void MenuSprite::TouchClose() {
+    PlayButtonSe(SoundManager::NO_BTN, kEntryVolume);
+    Dismiss();
+}
+
+void MenuSprite::Dismiss() {
     GameController* controller = GameController::Existing();
     if (controller) {
         if (GameObject* header = controller->GetHeaderPanel()) header->SetActive(true);
@@ -252,7 +260,6 @@ void MenuSprite::TouchClose() {
         controller->Blur(false);
     }
     gameObject()->SetActive(false);
-    PlayButtonSe(SoundManager::NO_BTN, kEntryVolume);
     if (controller) controller->IsMenuLayer = false;
 
     ItemManager* items = ItemManager::Existing();

@@ -100,6 +100,8 @@ private:
     void Ask(SentenceManager::SentenceType question, std::function<void()> onYes);
     /// The switch's picture for the saved "VIBE".
     void ShowVibe();
+    /// Everything `TouchClose` does but its sound.
+    void Dismiss();
 };
 
 }  // namespace veyra::game

@@ -118,22 +118,4 @@ GameObject* PlaceholderHotspot::OpenedView() const {
     return nullptr;
 }
 
-void PlaceholderMenu::OnCreated() {
-    Ref<PlaceholderMenu> self(this);
-    Common::AddEventTrigger(close.Get(), [self] {
-        if (self) self->Close();
-    });
-    gameObject()->SetActive(false);
-}
-
-void PlaceholderMenu::Close() {
-    if (GameController* controller = GameController::instance()) {
-        controller->IsMenuLayer = false;
-        controller->Blur(false);
-        if (GameObject* header = controller->GetHeaderPanel()) header->SetActive(true);
-        if (GameObject* footer = controller->GetFooterPanel()) footer->SetActive(true);
-    }
-    gameObject()->SetActive(false);
-}
-
 }  // namespace veyra::game

@@ -68,15 +68,4 @@ public:
     GameObject* OpenedView() const;
 };
 
-/// Stands in for the menu window: its `close` button undoes what the menu button did.
-class PlaceholderMenu : public Component {
-    VEYRA_COMPONENT(PlaceholderMenu)
-public:
-    Ref<GameObject> close;
-
-    void Reflect(FieldVisitor& f) override { f.Field(VEYRA_FIELD(close)); }
-    void OnCreated() override;
-    void Close();
-};
-
 }  // namespace veyra::game

@@ -156,7 +156,6 @@ void RegisterRoomsComponents() {
     ComponentRegistry::Register<ItemSprite>();
     ComponentRegistry::Register<PlaceholderView>();
     ComponentRegistry::Register<PlaceholderHotspot>();
-    ComponentRegistry::Register<PlaceholderMenu>();
     ComponentRegistry::Register<MenuSprite>();
     ComponentRegistry::Register<LanguageSprite>();
     ComponentRegistry::Register<SettingSprite2>();

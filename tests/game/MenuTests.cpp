@@ -100,8 +100,8 @@ TEST_F(MenuTest, TheBarOpensTheMenuLabelledAndItsCloseUndoesEverything) {
     EXPECT_FALSE(Shown("GlobalVoleme"));
 }
 
-TEST_F(MenuTest, TheMenuIsTheSameTemplateInEveryRoomScene) {
-    for (const char* scene : {"GameScene2", "GameScene3", "GameScene4"}) {
+TEST_F(MenuTest, TheMenuIsTheSameTemplateInEveryPlayScene) {
+    for (const char* scene : {"GameScene2", "GameScene3", "GameScene4", "MiniGameScene"}) {
         SCOPED_TRACE(scene);
         OpenScene(scene, [] {
             for (ConditionType past : {ConditionType::Opening2, ConditionType::Opening3, ConditionType::Escape,
