@@ -1,5 +1,7 @@
 #include "game/minigames/MiniGame.h"
 
+#include <algorithm>
+
 #include "engine/assets/AssetManager.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/ProcessState.h"
@@ -75,6 +77,28 @@ float MiniGame::PageAlpha(GameObject* page) {
     if (auto* group = page->GetComponent<CanvasGroup>()) alpha *= group->alpha;
     if (auto* image = page->GetComponent<Image>()) alpha *= image->color.a;
     return alpha;
+}
+
+void MiniGame::FillColouredStageSelect(const std::vector<Ref<GameObject>>& buttons, int count,
+                                       std::function<void(GameObject*)> push) {
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        GameObject* button = buttons[i].Get();
+        if (!button) continue;
+        const int level = static_cast<int>(i);
+        if (GameObject* label = LabelOf(button))
+            if (auto* text = label->GetComponent<Text>()) text->text = std::to_string(level + 1);
+        const bool open = count >= level, cleared = level < count;
+        SetButtonLive(button, open);
+        if (auto* image = button->GetComponent<Image>())
+            image->color = cleared ? kStageClearedColor : open ? kWhite : kGrey;
+        if (std::find(boundStageButtons_.begin(), boundStageButtons_.end(), Ref<GameObject>(button)) ==
+            boundStageButtons_.end()) {
+            boundStageButtons_.emplace_back(button);
+            Common::AddEventTrigger(button, [push, b = Ref<GameObject>(button)] {
+                if (b) push(b.Get());
+            });
+        }
+    }
 }
 
 void MiniGame::After(float seconds, std::function<void()> action) {

@@ -42,6 +42,8 @@ public:
     static constexpr float kSkipSeconds = 30.0f;
     static constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
     static constexpr Color kBackdrop{0.0f, 0.0f, 0.0f, 0.85f};
+    /// A cleared level's button in the coloured level select.
+    static constexpr Color kStageClearedColor{0.0f, 0.68235296f, 0.9411765f, 1.0f};
 
     StateManager::TouchManager _touch_manager;
     Ref<GameObject> _skipButton;
@@ -131,9 +133,15 @@ protected:
     static void SetButtonLive(GameObject* button, bool live);
     /// Opacity of a tutorial page (its group's alpha times its picture's).
     static float PageAlpha(GameObject* page);
+    /// The coloured level select: button i labelled i + 1 (child "Text"), live exactly when
+    /// `count` >= i, coloured `kStageClearedColor` when cleared (i < `count`), white when open
+    /// and grey when locked; a tap on a button calls `push` with it (bound once per button).
+    void FillColouredStageSelect(const std::vector<Ref<GameObject>>& buttons, int count,
+                                 std::function<void(GameObject*)> push);
 
 private:
     void TapPanel();
+    std::vector<Ref<GameObject>> boundStageButtons_;
 };
 
 }  // namespace veyra::game

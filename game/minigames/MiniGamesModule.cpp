@@ -3,6 +3,10 @@
 #include "engine/core/Registry.h"
 #include "game/minigames/MiniGame.h"
 #include "game/minigames/StageSelect.h"
+#include "game/minigames/pipes/Pipe.h"
+#include "game/minigames/pipes/PipeLevel.h"
+#include "game/minigames/pipes/PipeScripts.h"
+#include "game/minigames/pipes/WaterPipeGame.h"
 #include "game/minigames/screw/ScrewBoard.h"
 #include "game/minigames/screw/ScrewLevel.h"
 #include "game/minigames/screw/ScrewPieces.h"
@@ -19,6 +23,10 @@ void RegisterMiniGameComponents() {
     ComponentRegistry::Register<KeyPlateCollision>();
     ComponentRegistry::Register<PlateRemover>();
     RegisterScrewLevelExpander();
+    ComponentRegistry::Register<WaterPipeGame>();
+    ComponentRegistry::Register<Pipe>();
+    RegisterPipeLevelExpander();
+    RegisterPipeScripts();
 }
 
 }  // namespace veyra::game

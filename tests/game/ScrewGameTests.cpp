@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "MiniGameTestSupport.h"
 #include "RoomsTestSupport.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/automation/Automation.h"
@@ -363,25 +364,6 @@ TEST_F(ScrewRoom, TheCountOnlyRisesAndClosingTheViewEndsTheSkipFlag) {
 namespace veyra::game::test {
 namespace {
 
-/// Stands in for the menu scene's manager, which this game does not bring: a black fade
-/// that runs its action at 1.5 x its length behind a touch block, and nothing else.
-class MenuStandIn : public RoomManager {
-public:
-    void hiddenButtons(float) override {}
-    void SetButtonActive() override {}
-    void BlackFadeInOut(std::function<void()> action, float duration) override {
-        Common::TouchBlockWithTime(3.0f * duration);
-        Tween::DelayedCall(1.5f * duration, std::move(action));
-    }
-    void TouchBackButton() override {}
-    GameObject* HeaderPanel() const override { return nullptr; }
-    GameObject* FooterPanel() const override { return nullptr; }
-    GameObject* BackButton() const override { return nullptr; }
-    GameObject* CurrentObject() const override { return nullptr; }
-    int LayerCount() const override { return 1; }
-    BlurParts Blur() const override { return {}; }
-};
-
 /// The game view alone in a scene named "MiniGameScene", shown as the menu would show it.
 class ScrewMenu : public ScrewRoom {
 protected:
@@ -403,7 +385,7 @@ protected:
     Color ButtonColour(int level) {
         return Object(std::string(kView) + "/_stageSelect/" + std::to_string(level))->GetComponent<Image>()->color;
     }
-    MenuStandIn standIn_;
+    MiniGameStandIn standIn_;
 };
 
 TEST_F(ScrewMenu, MenuModeOpensOnTheLevelSelectAndAClearReturnsToIt) {

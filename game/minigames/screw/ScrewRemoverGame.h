@@ -27,7 +27,7 @@ public:
     static constexpr int kLastLevel = 3;
     /// How near (physics units) a bolt, a hole and a hinge must be to count as one place.
     static constexpr float kSamePlace = 0.2f;
-    static constexpr Color kClearedColor{0.0f, 0.68235296f, 0.9411765f, 1.0f};
+    static constexpr Color kClearedColor = kStageClearedColor;
 
     std::vector<Ref<GameObject>> plateList;
     std::vector<Ref<GameObject>> boltList;
@@ -67,7 +67,6 @@ private:
     glm::vec2 PlaceOf(const GameObject* o) const;
     GameObject* HoleAt(const GameObject* bolt) const;
     void LoadLevel();
-    std::vector<Ref<GameObject>> boundStageButtons_;
 };
 
 }  // namespace veyra::game
