@@ -93,7 +93,7 @@ void HintManager::Localize() {
 }
 
 CsvData* HintManager::Table() const {
-    CsvManager* tables = World::Current().FindFirst<CsvManager>(true) ? CsvManager::instance() : nullptr;
+    CsvManager* tables = CsvManager::Existing();
     if (!tables) {
         LogWarning("HintManager: no text-table manager; no hint table");
         return nullptr;
@@ -132,14 +132,14 @@ void HintManager::Setup() {
 bool HintManager::IsMet(const std::string& key, int number, int r) const {
     if (!IsFlagKind(key)) return FlagAt(_hintFlgs, r);
     if (key == "isComplate") {
-        ConditionManager* conditions = ConditionManager::instance();
+        ConditionManager* conditions = ConditionManager::Existing();
         return conditions && conditions->IsComplate(static_cast<ConditionType>(number));
     }
     if (number > kLastItemNumber) {
-        BonusManager* bonus = BonusManager::instance();
+        BonusManager* bonus = BonusManager::Existing();
         return bonus && bonus->IsGet(static_cast<BonusManager::BonusType>(number));
     }
-    ItemManager* items = ItemManager::instance();
+    ItemManager* items = ItemManager::Existing();
     if (!items) return false;
     const ItemType type = static_cast<ItemType>(number);
     return key == "isGet" ? items->IsGet(type) : items->IsUse(type);
@@ -239,7 +239,7 @@ void HintManager::ShowAnswer(const Hint& hint) {
 }
 
 bool HintManager::ShowNextHint() {
-    HintManager* hints = World::Current().FindFirst<HintManager>(true) ? instance() : nullptr;
+    HintManager* hints = Existing();
     if (!hints) return false;
     const Hint hint = hints->GetHint();
     if (hint.id == 0) return false;

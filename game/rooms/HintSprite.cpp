@@ -20,18 +20,12 @@
 namespace veyra::game {
 namespace {
 
-/// A persistent manager when a scene brought one (no error logged otherwise).
-template <class T>
-T* Existing() {
-    return World::Current().FindFirst<T>(true) ? T::instance() : nullptr;
-}
-
 void PlaySe(const char* clip) {
-    if (SoundManager* sound = Existing<SoundManager>()) sound->PlaySe(clip, 0.5f);
+    if (SoundManager* sound = SoundManager::Existing()) sound->PlaySe(clip, 0.5f);
 }
 
 void SetFont(GameObject* textObject) {
-    if (SentenceManager* sentences = Existing<SentenceManager>(); sentences && textObject)
+    if (SentenceManager* sentences = SentenceManager::Existing(); sentences && textObject)
         sentences->ChangeFont(textObject, HintSprite::kFont);
 }
 
@@ -45,7 +39,7 @@ std::optional<int> WholeNumber(const std::string& text) {
 
 /// The interface height of the scene's footer panel (0 without one).
 float FooterHeight() {
-    GameController* controller = Existing<GameController>();
+    GameController* controller = GameController::Existing();
     GameObject* footer = controller ? controller->GetFooterPanel() : nullptr;
     const RectTransform* rect = GetRect(footer);
     return rect ? rect->Rect().height : 0.0f;
@@ -102,7 +96,7 @@ void HintSprite::OnCreated() {
 
 void HintSprite::OnStarted() {
     SetY(_backButton.Get(), BackButtonY(FooterHeight()));
-    SentenceManager* sentences = Existing<SentenceManager>();
+    SentenceManager* sentences = SentenceManager::Existing();
     if (_backButtonText && sentences)
         _backButtonText->text = sentences->GetSentence(SentenceManager::SentenceType::Back);
     if (_backButtonText) SetFont(_backButtonText->gameObject());
@@ -115,15 +109,15 @@ void HintSprite::OnStarted() {
 std::string HintSprite::TextOf(const HintManager::Hint& hint) {
     std::string text = hint.text;
     if (std::optional<int> line = WholeNumber(text)) {
-        HintManager* hints = Existing<HintManager>();
+        HintManager* hints = HintManager::Existing();
         text = hints ? hints->GetHint(*line + kReferenceOffset).text : std::string();
     }
     return ExpandSentenceMarkup(text);
 }
 
 void HintSprite::SetHint(const HintManager::Hint& hint) {
-    HintManager* hints = Existing<HintManager>();
-    SentenceManager* sentences = Existing<SentenceManager>();
+    HintManager* hints = HintManager::Existing();
+    SentenceManager* sentences = SentenceManager::Existing();
     if (_button) {
         _button->SetActive(hint.fileName == "1");
         if (GameObject* label = _button->FindChild("Text")) {
@@ -155,9 +149,9 @@ void HintSprite::SetHint(const HintManager::Hint& hint) {
 }
 
 void HintSprite::TouchViewAnswerButton() {
-    HintManager* hints = Existing<HintManager>();
+    HintManager* hints = HintManager::Existing();
     if (hints && hints->GetHint().isOpen2) {
-        if (GameController* controller = Existing<GameController>()) controller->ProvideIncenticve();
+        if (GameController* controller = GameController::Existing()) controller->ProvideIncenticve();
         return;
     }
     ShowViewAnswer();
@@ -165,23 +159,23 @@ void HintSprite::TouchViewAnswerButton() {
 
 void HintSprite::ShowViewAnswer() {
     PlaySe(SoundManager::YES_BTN);
-    if (GameController* controller = Existing<GameController>()) controller->ProvideIncenticve();
+    if (GameController* controller = GameController::Existing()) controller->ProvideIncenticve();
 }
 
 void HintSprite::TouchBackButton() {
     PlaySe(SoundManager::NO_BTN);
-    HintManager* hints = Existing<HintManager>();
+    HintManager* hints = HintManager::Existing();
     if (hints && !_isAnswer) hints->NextAnswerFlg = false;
     if (hints && (!hints->hintSprite || hints->hintSprite.Get() == gameObject())) hints->hintSprite = nullptr;
     veyra::Destroy(gameObject());
     if (_isAnswer) return;
     // Back to where the hint was asked for: the menu, or the close-up the bar's button hid.
-    GameController* controller = Existing<GameController>();
+    GameController* controller = GameController::Existing();
     if (controller && controller->IsMenuLayer) {
         if (ItemList* bar = ItemList::Current(); bar && bar->_menuSprite) bar->_menuSprite->SetActive(true);
         return;
     }
-    if (ItemManager* items = Existing<ItemManager>(); items && items->_itemSprite) items->_itemSprite->SetActive(true);
+    if (ItemManager* items = ItemManager::Existing(); items && items->_itemSprite) items->_itemSprite->SetActive(true);
 }
 
 }  // namespace veyra::game
