@@ -11,6 +11,8 @@
 #include "game/minigames/screw/ScrewLevel.h"
 #include "game/minigames/screw/ScrewPieces.h"
 #include "game/minigames/screw/ScrewRemoverGame.h"
+#include "game/minigames/slide/SlideGame.h"
+#include "game/minigames/slide/SlideLevel.h"
 
 namespace veyra::game {
 
@@ -27,6 +29,9 @@ void RegisterMiniGameComponents() {
     ComponentRegistry::Register<Pipe>();
     RegisterPipeLevelExpander();
     RegisterPipeScripts();
+    ComponentRegistry::Register<SlideGame>();
+    ComponentRegistry::Register<SlideToken>();
+    RegisterSlideLevelExpander();
 }
 
 }  // namespace veyra::game
