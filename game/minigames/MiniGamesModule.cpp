@@ -3,6 +3,9 @@
 #include "engine/core/Registry.h"
 #include "game/minigames/MiniGame.h"
 #include "game/minigames/StageSelect.h"
+#include "game/minigames/onestroke/OneStroke.h"
+#include "game/minigames/onestroke/OneStrokeLevel.h"
+#include "game/minigames/onestroke/OneStrokeStage.h"
 #include "game/minigames/pipes/Pipe.h"
 #include "game/minigames/pipes/PipeLevel.h"
 #include "game/minigames/pipes/PipeScripts.h"
@@ -32,6 +35,10 @@ void RegisterMiniGameComponents() {
     ComponentRegistry::Register<SlideGame>();
     ComponentRegistry::Register<SlideToken>();
     RegisterSlideLevelExpander();
+    ComponentRegistry::Register<OneStroke>();
+    ComponentRegistry::Register<OneStrokeStage>();
+    ComponentRegistry::Register<BarSetting>();
+    RegisterOneStrokeLevelExpander();
 }
 
 }  // namespace veyra::game

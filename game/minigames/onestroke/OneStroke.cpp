@@ -1,0 +1,183 @@
+#include "game/minigames/onestroke/OneStroke.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/Common.h"
+#include "game/core/ConditionManager.h"
+#include "game/core/DataManager.h"
+#include "game/core/GameController.h"
+#include "game/core/SoundManager.h"
+
+namespace veyra::game {
+namespace {
+
+constexpr const char* kClearClip = "SFX_UI_Appear_2";
+
+int ParseStage(const std::string& text) {
+    int n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    return ec == std::errc() && end == text.data() + text.size() ? n : 0;
+}
+
+}  // namespace
+
+void OneStroke::Reflect(FieldVisitor& f) {
+    MiniGame::Reflect(f);
+    f.Field(VEYRA_FIELD(_stageButtonList));
+}
+
+int OneStroke::GetClearCount() {
+    return DataManager::GetInt(kSaveKey, 0);
+}
+
+void OneStroke::SetClearCount(int stageNumber) {
+    if (GetClearCount() >= stageNumber) return;
+    DataManager::SetInt(kSaveKey, stageNumber);
+    DataManager::Save();
+}
+
+int OneStroke::RoomStartLevel() {
+    // The count is shared with menu mode and survives the progress reset; it may name a
+    // level past the last one.
+    return std::clamp(GetClearCount(), 0, kLastLevel - 1) + 1;
+}
+
+void OneStroke::OnStarted() {
+    TuorialCondition = ConditionType::TutorialOneStroke;
+    MiniGame::OnStarted();
+    SentenceManager* sentences = SentenceManager::instance();
+    for (size_t i = 0; i < _tutorialLayers.size(); ++i) {
+        GameObject* text = LabelOf(_tutorialLayers[i].Get());
+        if (!text || !sentences) continue;
+        sentences->ChangeFont(text, kButtonFont);
+        if (auto* t = text->GetComponent<Text>())
+            t->text = sentences->GetSentence(static_cast<SentenceManager::SentenceType>(
+                static_cast<int>(SentenceManager::SentenceType::OneStroke1) + static_cast<int>(i)));
+    }
+    Load();
+    if (_isEscape) {
+        LoadStageSelect();
+        if (_stageSelect) _stageSelect->SetActive(true);
+    } else {
+        _stageName = std::to_string(RoomStartLevel());
+        LoadLevel();
+    }
+    init = true;
+}
+
+void OneStroke::LoadLevel() {
+    Ref<OneStroke> self(this);
+    CreateStage(kLevelKey + _stageName, [self](GameObject* stage) {
+        if (!self) return;
+        self->_stage = stage;
+        self->Setup();
+    });
+}
+
+void OneStroke::ReloadLevel() {
+    if (_stage) Destroy(_stage.Get());
+    _stage.Reset();
+    LoadLevel();
+}
+
+void OneStroke::Restart() {
+    Ref<OneStroke> self(this);
+    auto reload = [self] {
+        if (self) self->ReloadLevel();
+    };
+    if (GameController* controller = GameController::instance()) controller->BlackFadeInOut(reload, 2.0f);
+}
+
+void OneStroke::ClearAnimation() {
+    SetClearCount(ParseStage(_stageName));
+    Common::TouchBlockWithTime(1.0f);
+    SoundManager* sound = SoundManager::instance();
+    if (_isEscape) {
+        if (sound) sound->PlaySe(kClearClip, 1.0f);
+        After(1.0f, [this] {
+            LoadStageSelect();
+            if (_stageSelect) _stageSelect->SetActive(true);
+        });
+        return;
+    }
+    if (GetClearCount() >= kLastLevel) {
+        if (sound) sound->PlaySe(kClearClip, 1.0f);
+        CloseLayer();
+        return;
+    }
+    After(0.5f, [this] {
+        _stageName = std::to_string(GetClearCount() + 1);
+        Restart();
+    });
+}
+
+void OneStroke::CloseLayer() {
+    if (GameController* controller = GameController::instance()) controller->HiddenButtons(16.0f);
+    Common::TouchBlockWithTime(16.0f);
+    Tween::DelayedCall(1.0f, [] {
+        GameController* controller = GameController::instance();
+        if (!controller) return;
+        controller->BlackFadeInOut(
+            [] {
+                if (ConditionManager* conditions = ConditionManager::instance())
+                    conditions->ComplateCondition(ConditionType::ClearOneStroke);
+            },
+            2.0f);
+    }).SetUpdate(true);
+}
+
+void OneStroke::Incentive() {
+    if (ClearFlg) {
+        SetClearCount(kLastLevel);
+        ClearAnimation();
+        return;
+    }
+    if (GameObject* hint = _hintButton.Get())
+        if (auto* image = hint->GetComponent<Image>()) {
+            image->raycastTarget = false;
+            image->color = kGrey;
+        }
+}
+
+void OneStroke::LoadStageSelect() {
+    const int count = GetClearCount();
+    Ref<OneStroke> self(this);
+    for (size_t i = 0; i < _stageButtonList.size(); ++i) {
+        GameObject* button = _stageButtonList[i].Get();
+        if (!button) continue;
+        const int level = static_cast<int>(i);
+        if (GameObject* label = LabelOf(button))
+            if (auto* text = label->GetComponent<Text>()) text->text = std::to_string(level + 1);
+        const bool open = count >= level, cleared = level < count;
+        SetButtonLive(button, open);
+        if (auto* image = button->GetComponent<Image>())
+            image->color = cleared ? kClearedColor : open ? Color(1.0f) : kGrey;
+        if (std::find(boundStageButtons_.begin(), boundStageButtons_.end(), Ref<GameObject>(button)) ==
+            boundStageButtons_.end()) {
+            boundStageButtons_.emplace_back(button);
+            Common::AddEventTrigger(button, [self, b = Ref<GameObject>(button)] {
+                if (self && b) self->PushStageButton(b.Get());
+            });
+        }
+    }
+}
+
+void OneStroke::OnScreenChanged(int currentPage) {
+    for (size_t i = 0; i < PageButtons.size(); ++i)
+        if (Image* marker = PageButtons[i].Get())
+            marker->color = static_cast<int>(i) == currentPage ? kClearedColor : kGrey;
+}
+
+void OneStroke::PushStageButton(GameObject* button) {
+    _stageName = button->name;
+    Restart();
+    After(1.1f, [this] {
+        if (_stageSelect) _stageSelect->SetActive(false);
+    });
+}
+
+}  // namespace veyra::game
