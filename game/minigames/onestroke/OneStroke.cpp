@@ -144,26 +144,10 @@ void OneStroke::Incentive() {
 }
 
 void OneStroke::LoadStageSelect() {
-    const int count = GetClearCount();
     Ref<OneStroke> self(this);
-    for (size_t i = 0; i < _stageButtonList.size(); ++i) {
-        GameObject* button = _stageButtonList[i].Get();
-        if (!button) continue;
-        const int level = static_cast<int>(i);
-        if (GameObject* label = LabelOf(button))
-            if (auto* text = label->GetComponent<Text>()) text->text = std::to_string(level + 1);
-        const bool open = count >= level, cleared = level < count;
-        SetButtonLive(button, open);
-        if (auto* image = button->GetComponent<Image>())
-            image->color = cleared ? kClearedColor : open ? Color(1.0f) : kGrey;
-        if (std::find(boundStageButtons_.begin(), boundStageButtons_.end(), Ref<GameObject>(button)) ==
-            boundStageButtons_.end()) {
-            boundStageButtons_.emplace_back(button);
-            Common::AddEventTrigger(button, [self, b = Ref<GameObject>(button)] {
-                if (self && b) self->PushStageButton(b.Get());
-            });
-        }
-    }
+    FillColouredStageSelect(_stageButtonList, GetClearCount(), [self](GameObject* button) {
+        if (self) self->PushStageButton(button);
+    });
 }
 
 void OneStroke::OnScreenChanged(int currentPage) {

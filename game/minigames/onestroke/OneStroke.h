@@ -21,7 +21,7 @@ public:
     static constexpr const char* kSaveKey = "OneStroke";
     static constexpr const char* kLevelKey = "OneStroke";
     static constexpr int kLastLevel = 3;
-    static constexpr Color kClearedColor{0.0f, 0.68235296f, 0.9411765f, 1.0f};
+    static constexpr Color kClearedColor = kStageClearedColor;
 
     std::vector<Ref<GameObject>> _stageButtonList;
 
@@ -50,7 +50,6 @@ public:
 
 private:
     void LoadLevel();
-    std::vector<Ref<GameObject>> boundStageButtons_;
 };
 
 }  // namespace veyra::game
