@@ -3,6 +3,7 @@
 #include "game/bonus/BonusStageAlert.h"
 #include "game/bonus/BonusWalls.h"
 #include "game/bonus/PlaceholderBonusObject.h"
+#include "game/bonus/Wall8Storage.h"
 
 namespace veyra::game {
 
@@ -13,6 +14,8 @@ void RegisterBonusComponents() {
     ComponentRegistry::Register<View16>();
     ComponentRegistry::Register<BonusStageAlert>();
     ComponentRegistry::Register<PlaceholderBonusObject>();
+    ComponentRegistry::Register<Locker8>();
+    ComponentRegistry::Register<Toolbox8>();
 }
 
 }  // namespace veyra::game

@@ -62,9 +62,17 @@ protected:
         ScriptResult r = Script::RunText(Play(), text, "test");
         ASSERT_TRUE(r.ok) << r.report;
     }
-    /// A recording parent under `name`: a new view where the stage has none, else the view.
+    /// A recording parent under `name`: a new view where the stage has none or where its
+    /// view takes hand-overs itself (that view is renamed out of the way), else the view.
     BonusParentRecorder* StandIn(const std::string& name) {
         GameObject* o = CodeLock::FindView(name);
+        if (o)
+            for (const auto& c : o->Components())
+                if (dynamic_cast<LockContainer*>(c.get())) {
+                    o->name = name + "_aside";
+                    o = nullptr;
+                    break;
+                }
         if (!o) {
             o = GameObject::Create(name, Object("UICanvas"));
             o->AddComponent<PlaceholderView>();
