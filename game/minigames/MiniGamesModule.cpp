@@ -3,6 +3,8 @@
 #include "engine/core/Registry.h"
 #include "game/minigames/MiniGame.h"
 #include "game/minigames/StageSelect.h"
+#include "game/minigames/merge/MergePuzzle.h"
+#include "game/minigames/merge/SlidePiece.h"
 #include "game/minigames/onestroke/OneStroke.h"
 #include "game/minigames/onestroke/OneStrokeLevel.h"
 #include "game/minigames/onestroke/OneStrokeStage.h"
@@ -39,6 +41,8 @@ void RegisterMiniGameComponents() {
     ComponentRegistry::Register<OneStrokeStage>();
     ComponentRegistry::Register<BarSetting>();
     RegisterOneStrokeLevelExpander();
+    ComponentRegistry::Register<MergePuzzle>();
+    ComponentRegistry::Register<SlidePiece>();
 }
 
 }  // namespace veyra::game
