@@ -8,6 +8,8 @@
 #include "game/minigames/onestroke/OneStroke.h"
 #include "game/minigames/onestroke/OneStrokeLevel.h"
 #include "game/minigames/onestroke/OneStrokeStage.h"
+#include "game/minigames/chess/ChessGame.h"
+#include "game/minigames/chess/ChessLevel.h"
 #include "game/minigames/pipes/Pipe.h"
 #include "game/minigames/pipes/PipeLevel.h"
 #include "game/minigames/pipes/PipeScripts.h"
@@ -43,6 +45,8 @@ void RegisterMiniGameComponents() {
     RegisterOneStrokeLevelExpander();
     ComponentRegistry::Register<MergePuzzle>();
     ComponentRegistry::Register<SlidePiece>();
+    ComponentRegistry::Register<ChessGame>();
+    RegisterChessLevelExpander();
 }
 
 }  // namespace veyra::game

@@ -148,7 +148,7 @@ TEST(PipePicture, EachCellGetsTheKindAndTurnsOfItsOpenings) {
 
 // --- the real game ---
 
-constexpr const char* kView = "UICanvas/WaterPipeGame";
+constexpr const char* kPipeView = "UICanvas/WaterPipeGame";
 
 class PipeGame : public RoomsFixture {
 protected:
@@ -164,17 +164,17 @@ protected:
         Play().UntilIdle(5);
         Play().Tap("UICanvas/StageSelect/Game6");
         Play().UntilIdle(10);
-        ASSERT_TRUE(Shown(kView));
-        Play().Tap(std::string(kView) + "/_stageSelect/" + std::to_string(level));
+        ASSERT_TRUE(Shown(kPipeView));
+        Play().Tap(std::string(kPipeView) + "/_stageSelect/" + std::to_string(level));
         Play().UntilIdle(12);
         ASSERT_TRUE(Game()._stage);
     }
-    WaterPipeGame& Game() { return *Object(kView)->GetComponent<WaterPipeGame>(); }
+    WaterPipeGame& Game() { return *Object(kPipeView)->GetComponent<WaterPipeGame>(); }
     std::string Tile(int k) {
-        return std::string(kView) + "/_base/WaterPipeGame" + Game()._stageName + "/" + std::to_string(k);
+        return std::string(kPipeView) + "/_base/WaterPipeGame" + Game()._stageName + "/" + std::to_string(k);
     }
     Pipe& PipeOf(int k) { return *Object(Tile(k))->GetComponent<Pipe>(); }
-    std::string SelectButton(int level) { return std::string(kView) + "/_stageSelect/" + std::to_string(level); }
+    std::string SelectButton(int level) { return std::string(kPipeView) + "/_stageSelect/" + std::to_string(level); }
     Color Colour(const std::string& path) { return Object(path)->GetComponent<Image>()->color; }
     static std::set<D> Set(const std::vector<D>& v) { return {v.begin(), v.end()}; }
     /// The shown angle and the openings agree: the authored openings turned once for every
@@ -189,7 +189,7 @@ protected:
         EXPECT_EQ(Set(open), Set(p.connections)) << "tile " << k;
     }
     void Solve() {
-        ScriptResult r = Script::RunText(Play(), std::string("pipes-solve ") + kView + "\n", "solve");
+        ScriptResult r = Script::RunText(Play(), std::string("pipes-solve ") + kPipeView + "\n", "solve");
         ASSERT_TRUE(r.ok) << r.report;
     }
 };
@@ -200,12 +200,12 @@ TEST_F(PipeGame, MenuOpensOnTheLevelSelectAndEveryLevelIsClearedByTurningItsTile
         OpenLevel(level, level - 1);
         const int n = level >= 4 ? 6 : 5;
         EXPECT_EQ(Game().Size(), n);
-        EXPECT_FALSE(Shown(std::string(kView) + "/_stageSelect"));
+        EXPECT_FALSE(Shown(std::string(kPipeView) + "/_stageSelect"));
         for (int k = 1; k <= n * n; ++k) ExpectPictureMatchesOpenings(k);
         Solve();
         EXPECT_EQ(WaterPipeGame::GetClearCount(), level);
         Play().Advance(1.5);
-        EXPECT_TRUE(Shown(std::string(kView) + "/_stageSelect")) << "the select comes back";
+        EXPECT_TRUE(Shown(std::string(kPipeView) + "/_stageSelect")) << "the select comes back";
         EXPECT_EQ(Colour(SelectButton(level)), WaterPipeGame::kClearedColor);
         if (level < WaterPipeGame::kLastLevel) EXPECT_EQ(Colour(SelectButton(level + 1)), Color(1.0f));
         EXPECT_FALSE(Flag(ConditionType::ClearWaterPiepGame1)) << "menu clears set no flag";
@@ -245,9 +245,9 @@ TEST_F(PipeGame, TheHintSolvesAndLocksTheFirstThirteenCellsUntilARestart) {
     while (!PipeOf(turning).HasOpenings()) ++turning;
     Play().Tap(Tile(turning));  // a tile halfway through a turn when the hint comes
     Play().Advance(0.1);
-    Play().Tap(std::string(kView) + "/_hintButton");
+    Play().Tap(std::string(kPipeView) + "/_hintButton");
     Play().Advance(0.5);
-    EXPECT_EQ(Colour(std::string(kView) + "/_hintButton"), MiniGame::kGrey);
+    EXPECT_EQ(Colour(std::string(kPipeView) + "/_hintButton"), MiniGame::kGrey);
     for (int k = 1; k <= 25; ++k) {
         Pipe& p = PipeOf(k);
         if (!p.HasOpenings()) continue;
@@ -263,9 +263,9 @@ TEST_F(PipeGame, TheHintSolvesAndLocksTheFirstThirteenCellsUntilARestart) {
         }
     }
     EXPECT_EQ(WaterPipeGame::GetClearCount(), 0) << "no test after the hint";
-    Play().Tap(std::string(kView) + "/_restartButton");
+    Play().Tap(std::string(kPipeView) + "/_restartButton");
     Play().UntilIdle(12);
-    EXPECT_EQ(Colour(std::string(kView) + "/_hintButton"), Color(1.0f));
+    EXPECT_EQ(Colour(std::string(kPipeView) + "/_hintButton"), Color(1.0f));
     for (int k = 1; k <= 13; ++k)
         if (PipeOf(k).HasOpenings()) EXPECT_TRUE(Object(Tile(k))->GetComponent<Image>()->raycastTarget) << k;
     Solve();
@@ -288,11 +288,11 @@ protected:
             "children": [{"name": "WaterPipeGame", "template": "WaterPipeGameView"}]}]})");
         ASSERT_TRUE(SceneLoader::Build(doc, "room test", *staged, errors)) << errors.front();
         engine.world().ReplaceActiveScene(std::move(staged));
-        Object(kView)->SetActive(true);
+        Object(kPipeView)->SetActive(true);
         Play().Frames(2);
         Play().UntilIdle(10);
         Play().Advance(1.0);
-        Play().Tap(std::string(kView) + "/_tutorial");  // the one page
+        Play().Tap(std::string(kPipeView) + "/_tutorial");  // the one page
         Play().Advance(1.0);
     }
     ~PipeRoom() override {
