@@ -19,6 +19,7 @@
 #include "game/core/ButtonPushu.h"
 #include "game/core/Common.h"
 #include "game/core/ConditionManager.h"
+#include "game/core/DataManager.h"
 #include "game/core/GameController.h"
 #include "game/core/SoundManager.h"
 #include "game/rooms/ItemList.h"
@@ -423,6 +424,38 @@ VEYRA_PROCESS_RESET(mini_game_flags) {
 
 void MiniGame::ShowClearLabel() {
     if (SoundManager* sound = SoundManager::instance()) sound->PlaySe(SoundManager::CLAP2, 1.0f);
+}
+
+int MiniGame::SavedCount(const char* key) { return DataManager::GetInt(key, 0); }
+
+void MiniGame::RaiseSavedCount(const char* key, int count) {
+    if (SavedCount(key) >= count) return;
+    DataManager::SetInt(key, count);
+    DataManager::Save();
+}
+
+int MiniGame::NextRoomLevel(int count, int lastLevel) { return std::clamp(count, 0, lastLevel - 1) + 1; }
+
+void MiniGame::LabelTutorialPages(SentenceManager::SentenceType first) {
+    SentenceManager* sentences = SentenceManager::instance();
+    if (!sentences) return;
+    for (size_t i = 0; i < _tutorialLayers.size(); ++i) {
+        GameObject* label = LabelOf(_tutorialLayers[i].Get());
+        if (!label) continue;
+        sentences->ChangeFont(label, kButtonFont);
+        if (auto* text = label->GetComponent<Text>())
+            text->text = sentences->GetSentence(
+                static_cast<SentenceManager::SentenceType>(static_cast<int>(first) + static_cast<int>(i)));
+    }
+}
+
+void MiniGame::CreateStageAndSetup(const std::string& key) {
+    Ref<MiniGame> self(this);
+    CreateStage(key, [self](GameObject* stage) {
+        if (!self) return;
+        self->_stage = stage;
+        self->Setup();
+    });
 }
 
 }  // namespace veyra::game

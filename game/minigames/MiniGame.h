@@ -125,6 +125,21 @@ public:
     void Reflect(FieldVisitor& f) override;
 
 protected:
+    /// A game's saved clear count under `key` (0 when there is none).
+    static int SavedCount(const char* key);
+    /// Raises the saved count under `key` to `count` and saves; a lower count changes nothing.
+    static void RaiseSavedCount(const char* key, int count);
+    /// The level a room starts on after `count` clears: the next one, never past `lastLevel`
+    /// (the count is shared with menu mode and survives a new game, so it may reach past the
+    /// last level).
+    static int NextRoomLevel(int count, int lastLevel);
+    /// Puts the sentences `first`, `first` + 1, … into the tutorial pages' labels, in the
+    /// button font.
+    void LabelTutorialPages(SentenceManager::SentenceType first);
+    /// Loads the level template `key` (see `CreateStage`), keeps the copy in `_stage` and
+    /// calls `Setup`, unless the view is gone by then.
+    void CreateStageAndSetup(const std::string& key);
+
     /// A routine on this view that runs `action` after `seconds` (stops when it is hidden).
     void After(float seconds, std::function<void()> action);
     /// The label (child "Text") of a button, or null.

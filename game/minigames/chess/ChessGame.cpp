@@ -45,15 +45,9 @@ void ChessGame::Reflect(FieldVisitor& f) {
     f.Field(VEYRA_FIELD(_stageButtonList));
 }
 
-int ChessGame::GetClearCount() {
-    return DataManager::GetInt(kSaveKey, 0);
-}
+int ChessGame::GetClearCount() { return SavedCount(kSaveKey); }
 
-void ChessGame::SetClearCount(int stageNumber) {
-    if (GetClearCount() >= stageNumber) return;
-    DataManager::SetInt(kSaveKey, stageNumber);
-    DataManager::Save();
-}
+void ChessGame::SetClearCount(int stageNumber) { RaiseSavedCount(kSaveKey, stageNumber); }
 
 std::string ChessGame::TagOf(const Color& c) {
     if (SameColour(c, kGreen)) return "1";
@@ -73,15 +67,7 @@ void ChessGame::OnStarted() {
     MiniGame::OnStarted();
     if (GameObject* label = LabelOf(_selectButton.Get()))
         if (auto* text = label->GetComponent<Text>()) text->color = kGrey;
-    SentenceManager* sentences = SentenceManager::instance();
-    for (size_t i = 0; i < _tutorialLayers.size(); ++i) {
-        GameObject* text = LabelOf(_tutorialLayers[i].Get());
-        if (!text || !sentences) continue;
-        sentences->ChangeFont(text, kButtonFont);
-        if (auto* t = text->GetComponent<Text>())
-            t->text = sentences->GetSentence(static_cast<SentenceManager::SentenceType>(
-                static_cast<int>(SentenceManager::SentenceType::ChessGame1) + static_cast<int>(i)));
-    }
+    LabelTutorialPages(SentenceManager::SentenceType::ChessGame1);
     Load();
     _stageName = std::to_string(GetClearCount() + 1);
     LoadLayout(kFirstLayout);

@@ -43,15 +43,9 @@ void MergePuzzle::Reflect(FieldVisitor& f) {
     f.Field(VEYRA_FIELD(_stageButtonList));
 }
 
-int MergePuzzle::GetClearCount() {
-    return DataManager::GetInt(kSaveKey, 0);
-}
+int MergePuzzle::GetClearCount() { return SavedCount(kSaveKey); }
 
-void MergePuzzle::SetClearCount(int n) {
-    if (GetClearCount() >= n) return;
-    DataManager::SetInt(kSaveKey, n);
-    DataManager::Save();
-}
+void MergePuzzle::SetClearCount(int n) { RaiseSavedCount(kSaveKey, n); }
 
 int MergePuzzle::ColumnOf(float x) {
     int best = 0;
@@ -69,15 +63,7 @@ void MergePuzzle::OnStarted() {
     MiniGame::OnStarted();
     if (GameObject* label = LabelOf(_selectButton.Get()))
         if (auto* text = label->GetComponent<Text>()) text->color = kGrey;
-    SentenceManager* sentences = SentenceManager::instance();
-    for (size_t i = 0; i < _tutorialLayers.size(); ++i) {
-        GameObject* text = LabelOf(_tutorialLayers[i].Get());
-        if (!text || !sentences) continue;
-        sentences->ChangeFont(text, kButtonFont);
-        if (auto* t = text->GetComponent<Text>())
-            t->text = sentences->GetSentence(static_cast<SentenceManager::SentenceType>(
-                static_cast<int>(SentenceManager::SentenceType::MergePuzzle1) + static_cast<int>(i)));
-    }
+    LabelTutorialPages(SentenceManager::SentenceType::MergePuzzle1);
     Load();
     _stageName = "1";
     LoadLevel();
@@ -93,14 +79,7 @@ void MergePuzzle::Close() {
     MiniGame::Close();
 }
 
-void MergePuzzle::LoadLevel() {
-    Ref<MergePuzzle> self(this);
-    CreateStage(kLevelKey, [self](GameObject* stage) {
-        if (!self) return;
-        self->_stage = stage;
-        self->Setup();
-    });
-}
+void MergePuzzle::LoadLevel() { CreateStageAndSetup(kLevelKey); }
 
 bool MergePuzzle::TutorialShown() const {
     return _tutorial && _tutorial->ActiveSelf();

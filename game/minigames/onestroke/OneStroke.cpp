@@ -30,34 +30,16 @@ void OneStroke::Reflect(FieldVisitor& f) {
     f.Field(VEYRA_FIELD(_stageButtonList));
 }
 
-int OneStroke::GetClearCount() {
-    return DataManager::GetInt(kSaveKey, 0);
-}
+int OneStroke::GetClearCount() { return SavedCount(kSaveKey); }
 
-void OneStroke::SetClearCount(int stageNumber) {
-    if (GetClearCount() >= stageNumber) return;
-    DataManager::SetInt(kSaveKey, stageNumber);
-    DataManager::Save();
-}
+void OneStroke::SetClearCount(int stageNumber) { RaiseSavedCount(kSaveKey, stageNumber); }
 
-int OneStroke::RoomStartLevel() {
-    // The count is shared with menu mode and survives the progress reset; it may name a
-    // level past the last one.
-    return std::clamp(GetClearCount(), 0, kLastLevel - 1) + 1;
-}
+int OneStroke::RoomStartLevel() { return NextRoomLevel(GetClearCount(), kLastLevel); }
 
 void OneStroke::OnStarted() {
     TuorialCondition = ConditionType::TutorialOneStroke;
     MiniGame::OnStarted();
-    SentenceManager* sentences = SentenceManager::instance();
-    for (size_t i = 0; i < _tutorialLayers.size(); ++i) {
-        GameObject* text = LabelOf(_tutorialLayers[i].Get());
-        if (!text || !sentences) continue;
-        sentences->ChangeFont(text, kButtonFont);
-        if (auto* t = text->GetComponent<Text>())
-            t->text = sentences->GetSentence(static_cast<SentenceManager::SentenceType>(
-                static_cast<int>(SentenceManager::SentenceType::OneStroke1) + static_cast<int>(i)));
-    }
+    LabelTutorialPages(SentenceManager::SentenceType::OneStroke1);
     Load();
     if (_isEscape) {
         LoadStageSelect();
@@ -69,14 +51,7 @@ void OneStroke::OnStarted() {
     init = true;
 }
 
-void OneStroke::LoadLevel() {
-    Ref<OneStroke> self(this);
-    CreateStage(kLevelKey + _stageName, [self](GameObject* stage) {
-        if (!self) return;
-        self->_stage = stage;
-        self->Setup();
-    });
-}
+void OneStroke::LoadLevel() { CreateStageAndSetup(kLevelKey + _stageName); }
 
 void OneStroke::ReloadLevel() {
     if (_stage) Destroy(_stage.Get());

@@ -30,34 +30,16 @@ void WaterPipeGame::Reflect(FieldVisitor& f) {
     f.Field(VEYRA_FIELD(_stageButtonList));
 }
 
-int WaterPipeGame::GetClearCount() {
-    return DataManager::GetInt(kSaveKey, 0);
-}
+int WaterPipeGame::GetClearCount() { return SavedCount(kSaveKey); }
 
-void WaterPipeGame::SetClearCount(int stageNumber) {
-    if (GetClearCount() >= stageNumber) return;
-    DataManager::SetInt(kSaveKey, stageNumber);
-    DataManager::Save();
-}
+void WaterPipeGame::SetClearCount(int stageNumber) { RaiseSavedCount(kSaveKey, stageNumber); }
 
-int WaterPipeGame::RoomStartLevel() {
-    // The count is shared with menu mode and survives the progress reset: after every menu
-    // level is cleared it would name a level that does not exist.
-    return std::clamp(GetClearCount(), 0, kLastLevel - 1) + 1;
-}
+int WaterPipeGame::RoomStartLevel() { return NextRoomLevel(GetClearCount(), kLastLevel); }
 
 void WaterPipeGame::OnStarted() {
     TuorialCondition = ConditionType::TutorialWaterPipeGame;
     MiniGame::OnStarted();
-    SentenceManager* sentences = SentenceManager::instance();
-    for (size_t i = 0; i < _tutorialLayers.size(); ++i) {
-        GameObject* text = LabelOf(_tutorialLayers[i].Get());
-        if (!text || !sentences) continue;
-        sentences->ChangeFont(text, kButtonFont);
-        if (auto* t = text->GetComponent<Text>())
-            t->text = sentences->GetSentence(static_cast<SentenceManager::SentenceType>(
-                static_cast<int>(SentenceManager::SentenceType::WaterPipeGame1) + static_cast<int>(i)));
-    }
+    LabelTutorialPages(SentenceManager::SentenceType::WaterPipeGame1);
     Load();
     if (_isEscape) {
         LoadStageSelect();
@@ -69,14 +51,7 @@ void WaterPipeGame::OnStarted() {
     init = true;
 }
 
-void WaterPipeGame::LoadLevel() {
-    Ref<WaterPipeGame> self(this);
-    CreateStage(kLevelKey + _stageName, [self](GameObject* stage) {
-        if (!self) return;
-        self->_stage = stage;
-        self->Setup();
-    });
-}
+void WaterPipeGame::LoadLevel() { CreateStageAndSetup(kLevelKey + _stageName); }
 
 void WaterPipeGame::Setup() {
     MiniGame::Setup();

@@ -51,32 +51,16 @@ void ScrewRemoverGame::Reflect(FieldVisitor& f) {
     f.Field(VEYRA_FIELD(_stageButtonList));
 }
 
-int ScrewRemoverGame::GetClearCount() { return DataManager::GetInt(kSaveKey, 0); }
+int ScrewRemoverGame::GetClearCount() { return SavedCount(kSaveKey); }
 
-void ScrewRemoverGame::SetClearCount(int stageNumber) {
-    if (GetClearCount() >= stageNumber) return;
-    DataManager::SetInt(kSaveKey, stageNumber);
-    DataManager::Save();
-}
+void ScrewRemoverGame::SetClearCount(int stageNumber) { RaiseSavedCount(kSaveKey, stageNumber); }
 
-int ScrewRemoverGame::RoomStartLevel() {
-    // The count is shared with menu mode and survives the progress reset: after three menu
-    // clears it would name a fourth level that does not exist.
-    return std::clamp(GetClearCount(), 0, kLastLevel - 1) + 1;
-}
+int ScrewRemoverGame::RoomStartLevel() { return NextRoomLevel(GetClearCount(), kLastLevel); }
 
 void ScrewRemoverGame::OnStarted() {
     TuorialCondition = ConditionType::TutorialScrewRemoverGame;
     MiniGame::OnStarted();
-    SentenceManager* sentences = SentenceManager::instance();
-    for (size_t i = 0; i < _tutorialLayers.size(); ++i) {
-        GameObject* text = LabelOf(_tutorialLayers[i].Get());
-        if (!text || !sentences) continue;
-        sentences->ChangeFont(text, kButtonFont);
-        if (auto* t = text->GetComponent<Text>())
-            t->text = sentences->GetSentence(
-                static_cast<SentenceManager::SentenceType>(static_cast<int>(SentenceManager::SentenceType::ScrewRemoverGame1) + static_cast<int>(i)));
-    }
+    LabelTutorialPages(SentenceManager::SentenceType::ScrewRemoverGame1);
     Load();
     if (_isEscape) {
         LoadStageSelect();
@@ -88,14 +72,7 @@ void ScrewRemoverGame::OnStarted() {
     init = true;
 }
 
-void ScrewRemoverGame::LoadLevel() {
-    Ref<ScrewRemoverGame> self(this);
-    CreateStage(kLevelKey + _stageName, [self](GameObject* stage) {
-        if (!self) return;
-        self->_stage = stage;
-        self->Setup();
-    });
-}
+void ScrewRemoverGame::LoadLevel() { CreateStageAndSetup(kLevelKey + _stageName); }
 
 void ScrewRemoverGame::Setup() {
     MiniGame::Setup();

@@ -41,13 +41,9 @@ void SlideGame::Reflect(FieldVisitor& f) {
     f.Field(VEYRA_FIELD(_stageButtonList));
 }
 
-int SlideGame::GetClearCount() { return DataManager::GetInt(kSaveKey, 0); }
+int SlideGame::GetClearCount() { return SavedCount(kSaveKey); }
 
-void SlideGame::SetClearCount(int stageNumber) {
-    if (GetClearCount() >= stageNumber) return;
-    DataManager::SetInt(kSaveKey, stageNumber);
-    DataManager::Save();
-}
+void SlideGame::SetClearCount(int stageNumber) { RaiseSavedCount(kSaveKey, stageNumber); }
 
 void SlideGame::OnStarted() {
     TuorialCondition = ConditionType::TutorialSlideGame;
@@ -57,15 +53,7 @@ void SlideGame::OnStarted() {
     // This game has no level select: its select button stays on show, greyed, and takes no
     // taps, so that no yes can empty the board with nothing to choose from.
     SetButtonLive(_selectButton.Get(), false);
-    SentenceManager* sentences = SentenceManager::instance();
-    for (size_t i = 0; i < _tutorialLayers.size(); ++i) {
-        GameObject* text = LabelOf(_tutorialLayers[i].Get());
-        if (!text || !sentences) continue;
-        sentences->ChangeFont(text, kButtonFont);
-        if (auto* t = text->GetComponent<Text>())
-            t->text = sentences->GetSentence(static_cast<SentenceManager::SentenceType>(
-                static_cast<int>(SentenceManager::SentenceType::SlideGame1) + static_cast<int>(i)));
-    }
+    LabelTutorialPages(SentenceManager::SentenceType::SlideGame1);
     _stageName = std::to_string(GetClearCount() + 1);
     LoadLayout();
     Load();
