@@ -1,6 +1,7 @@
 #include "game/minigames/MiniGame.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/assets/AssetManager.h"
 #include "engine/core/SceneLoader.h"
@@ -424,6 +425,20 @@ VEYRA_PROCESS_RESET(mini_game_flags) {
 
 void MiniGame::ShowClearLabel() {
     if (SoundManager* sound = SoundManager::instance()) sound->PlaySe(SoundManager::CLAP2, 1.0f);
+}
+
+int MiniGame::LevelNumber(std::string_view text) {
+    int n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    return ec == std::errc() && end == text.data() + text.size() ? n : 0;
+}
+
+void MiniGame::SpendHintButton() {
+    GameObject* hint = _hintButton.Get();
+    Image* image = hint ? hint->GetComponent<Image>() : nullptr;
+    if (!image) return;
+    image->raycastTarget = false;
+    image->color = kGrey;
 }
 
 int MiniGame::SavedCount(const char* key) { return DataManager::GetInt(key, 0); }

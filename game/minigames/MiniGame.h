@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Registry.h"
@@ -125,6 +126,10 @@ public:
     void Reflect(FieldVisitor& f) override;
 
 protected:
+    /// The whole text as a decimal level number; 0 for anything else.
+    static int LevelNumber(std::string_view text);
+    /// The hint is spent: the hint button turns grey and takes no more taps.
+    void SpendHintButton();
     /// A game's saved clear count under `key` (0 when there is none).
     static int SavedCount(const char* key);
     /// Raises the saved count under `key` to `count` and saves; a lower count changes nothing.

@@ -17,12 +17,6 @@
 namespace veyra::game {
 namespace {
 
-int ParseNumber(std::string_view text) {
-    int n = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    return ec == std::errc() && end == text.data() + text.size() ? n : 0;
-}
-
 bool SameColour(const Color& a, const Color& b) {
     const float d =
         (a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b) + (a.a - b.a) * (a.a - b.a);
@@ -59,7 +53,7 @@ std::string ChessGame::TagOf(const Color& c) {
 int ChessGame::CellNumberOf(const GameObject* piece) {
     constexpr std::string_view kPrefix = "obj_";
     if (!piece || piece->name.rfind(kPrefix, 0) != 0) return 0;
-    return ParseNumber(std::string_view(piece->name).substr(kPrefix.size()));
+    return LevelNumber(std::string_view(piece->name).substr(kPrefix.size()));
 }
 
 void ChessGame::OnStarted() {
@@ -140,7 +134,7 @@ void ChessGame::SelectPiece(GameObject* piece) {
 }
 
 void ChessGame::LightupMovePos(GameObject* touch) {
-    const int a = touch ? ParseNumber(touch->name) : 0;
+    const int a = touch ? LevelNumber(touch->name) : 0;
     if (a < 1 || a > static_cast<int>(_touchList.size())) return;
     const Color colour = ColourOf(_currentTouchObject.Get());
     for (int b : ChessLevel::Links(a)) {
@@ -178,7 +172,7 @@ bool ChessGame::IsCorrect() const {
 }
 
 void ChessGame::ClearAnimation() {
-    SetClearCount(ParseNumber(_stageName));
+    SetClearCount(LevelNumber(_stageName));
     if (_isEscape) {
         Common::TouchBlockWithTime(1.0f);
         After(1.0f, [this] { GameOver(); });
@@ -233,11 +227,7 @@ void ChessGame::Incentive() {
         ClearAnimation();
         return;
     }
-    if (GameObject* hint = _hintButton.Get())
-        if (auto* image = hint->GetComponent<Image>()) {
-            image->raycastTarget = false;
-            image->color = kGrey;
-        }
+    SpendHintButton();
     Restart();
 }
 

@@ -17,12 +17,6 @@ namespace {
 
 constexpr const char* kClearClip = "SFX_UI_Appear_2";
 
-int ParseStage(const std::string& text) {
-    int n = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    return ec == std::errc() && end == text.data() + text.size() ? n : 0;
-}
-
 }  // namespace
 
 void OneStroke::Reflect(FieldVisitor& f) {
@@ -68,7 +62,7 @@ void OneStroke::Restart() {
 }
 
 void OneStroke::ClearAnimation() {
-    SetClearCount(ParseStage(_stageName));
+    SetClearCount(LevelNumber(_stageName));
     Common::TouchBlockWithTime(1.0f);
     SoundManager* sound = SoundManager::instance();
     if (_isEscape) {
@@ -111,11 +105,7 @@ void OneStroke::Incentive() {
         ClearAnimation();
         return;
     }
-    if (GameObject* hint = _hintButton.Get())
-        if (auto* image = hint->GetComponent<Image>()) {
-            image->raycastTarget = false;
-            image->color = kGrey;
-        }
+    SpendHintButton();
 }
 
 void OneStroke::LoadStageSelect() {

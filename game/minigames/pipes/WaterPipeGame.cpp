@@ -15,16 +15,6 @@
 #include "game/minigames/pipes/PipeLevel.h"
 
 namespace veyra::game {
-namespace {
-
-int ParseLevel(const std::string& text) {
-    int n = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    return ec == std::errc() && end == text.data() + text.size() ? n : 0;
-}
-
-}  // namespace
-
 void WaterPipeGame::Reflect(FieldVisitor& f) {
     MiniGame::Reflect(f);
     f.Field(VEYRA_FIELD(_stageButtonList));
@@ -58,7 +48,7 @@ void WaterPipeGame::Setup() {
     pipes.clear();
     GameObject* stage = _stage.Get();
     if (!stage) return;
-    const int n = PipeLevel::SizeFor(ParseLevel(_stageName));
+    const int n = PipeLevel::SizeFor(LevelNumber(_stageName));
     pipes.assign(static_cast<size_t>(n), std::vector<Ref<Pipe>>(static_cast<size_t>(n)));
     Ref<WaterPipeGame> self(this);
     for (int y = 0; y < n; ++y)
@@ -96,7 +86,7 @@ bool WaterPipeGame::CheckConnections() {
 }
 
 void WaterPipeGame::ClearAnimation() {
-    SetClearCount(ParseLevel(_stageName));
+    SetClearCount(LevelNumber(_stageName));
     if (_isEscape) {
         if (SoundManager* sound = SoundManager::instance()) sound->PlaySe(SoundManager::REMOCOM_ON, 0.5f);
         Common::TouchBlockWithTime(1.0f);
@@ -137,11 +127,7 @@ void WaterPipeGame::Incentive() {
         return;
     }
     if (!_stage || pipes.empty()) return;  // no level on the board: nothing to hint at
-    if (GameObject* hint = _hintButton.Get())
-        if (auto* image = hint->GetComponent<Image>()) {
-            image->raycastTarget = false;
-            image->color = kGrey;
-        }
+    SpendHintButton();
     const int n = Size(), half = n * n / 2;
     for (int k = 0; k <= half && k < n * n; ++k)  // cells 1 to half + 1, empty ones counted
         if (Pipe* p = pipes[k % n][k / n].Get(); p && p->HasOpenings()) p->Restore();

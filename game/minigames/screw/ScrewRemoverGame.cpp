@@ -26,12 +26,6 @@ namespace {
 constexpr const char* kBoltPicture = "ScrewRemoverGame_screw";
 constexpr const char* kLiftedBoltPicture = "ScrewRemoverGame_screw_up";
 
-int ParseLevel(const std::string& text) {
-    int n = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    return ec == std::errc() && end == text.data() + text.size() ? n : 0;
-}
-
 void LoadBoltPicture(GameObject* bolt, const char* picture) {
     Common::LoadTexture(picture, bolt, [](GameObject* o) {
         if (auto* image = o->GetComponent<Image>()) image->SetNativeSize();
@@ -177,7 +171,7 @@ void ScrewRemoverGame::Update() {
 void ScrewRemoverGame::ClearAnimation() {
     plateList.clear();
     if (SoundManager* sound = SoundManager::instance()) sound->PlaySe(SoundManager::SWITCH1, 1.0f);
-    SetClearCount(ParseLevel(_stageName));
+    SetClearCount(LevelNumber(_stageName));
     Common::TouchBlockWithTime(1.0f);
     if (_isEscape) {
         After(1.0f, [this] {
@@ -215,11 +209,7 @@ void ScrewRemoverGame::Incentive() {
         return;
     }
     if (!_stage) return;  // no level on the board: nothing to hint at
-    if (GameObject* hint = _hintButton.Get())
-        if (auto* image = hint->GetComponent<Image>()) {
-            image->raycastTarget = false;
-            image->color = kGrey;
-        }
+    SpendHintButton();
     if (hintHole) hintHole->SetActive(true);
 }
 

@@ -17,12 +17,6 @@
 namespace veyra::game {
 namespace {
 
-int ParseLevel(const std::string& text) {
-    int n = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    return ec == std::errc() && end == text.data() + text.size() ? n : 0;
-}
-
 /// The list entry a piece's name gives ("circle3" -> 2), or -1.
 int EntryOf(const std::string& name, const std::string& prefix, int count) {
     if (name.size() != prefix.size() + 1 || name.compare(0, prefix.size(), prefix) != 0) return -1;
@@ -178,7 +172,7 @@ bool SlideGame::IsCorrect() const {
 }
 
 void SlideGame::ClearAnimation() {
-    SetClearCount(ParseLevel(_stageName));
+    SetClearCount(LevelNumber(_stageName));
     Common::TouchBlockWithTime(1.0f);
     PlaySwitch();
     if (!_isEscape) return;
@@ -227,11 +221,7 @@ void SlideGame::Incentive() {
         ClearAnimation();
         return;
     }
-    if (GameObject* hint = _hintButton.Get())
-        if (auto* image = hint->GetComponent<Image>()) {
-            image->raycastTarget = false;
-            image->color = kGrey;
-        }
+    SpendHintButton();
     Restart();
 }
 
